@@ -1,0 +1,252 @@
+#include "platform/gdi/devicecontext.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+
+using Gdi::ColorRef;
+using Gdi::DeviceContext;
+using Gdi::Rect;
+using Gdi::rgb;
+
+using Pixels = QList<QPoint>;
+Q_DECLARE_METATYPE(Gdi::Rect)
+
+namespace {
+
+constexpr ColorRef paper = rgb(255, 255, 255);
+constexpr ColorRef ink = rgb(200, 0, 0);
+
+// Every pixel of the image in `colour`, row by row.
+Pixels pixelsIn(const QImage &image, ColorRef colour)
+{
+    Pixels found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == Gdi::toQRgb(colour))
+                found.append(QPoint(x, y));
+    return found;
+}
+
+Pixels sorted(Pixels p)
+{
+    std::sort(p.begin(), p.end(), [](QPoint a, QPoint b) {
+        return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+    });
+    return p;
+}
+
+Pixels rowOf(int y, int fromX, int toX)
+{
+    Pixels p;
+    for (int x = fromX; x <= toX; ++x)
+        p.append(QPoint(x, y));
+    return p;
+}
+
+Pixels columnOf(int x, int fromY, int toY)
+{
+    Pixels p;
+    for (int y = fromY; y <= toY; ++y)
+        p.append(QPoint(x, y));
+    return p;
+}
+
+} // namespace
+
+class tst_devicecontext : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void surfaceIsThirtyTwoBitAtRatioOne()
+    {
+        QImage image(5, 4, QImage::Format_Indexed8);
+        image.setDevicePixelRatio(2.0);
+        DeviceContext dc(image);
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        dc.setPixel(1, 2, rgb(0x12, 0x34, 0x56));
+        // The surface holds Qt's form of the colour; reading gives ours back.
+        QCOMPARE(image.pixel(1, 2), qRgb(0x12, 0x34, 0x56));
+        QCOMPARE(dc.pixel(1, 2), rgb(0x12, 0x34, 0x56));
+    }
+
+    void lineLeavesOutItsEndPoint_data()
+    {
+        QTest::addColumn<QLine>("line");
+        QTest::addColumn<Pixels>("painted");
+        QTest::newRow("horizontal (2,5)-(10,5)") << QLine(2, 5, 10, 5) << rowOf(5, 2, 9);
+        QTest::newRow("horizontal leftwards") << QLine(10, 5, 2, 5) << rowOf(5, 3, 10);
+        QTest::newRow("one pixel") << QLine(4, 4, 5, 4) << Pixels{{4, 4}};
+        QTest::newRow("one pixel leftwards") << QLine(4, 4, 3, 4) << Pixels{{4, 4}};
+        QTest::newRow("vertical") << QLine(3, 1, 3, 6) << columnOf(3, 1, 5);
+        QTest::newRow("vertical upwards") << QLine(3, 6, 3, 1) << columnOf(3, 2, 6);
+        QTest::newRow("no length") << QLine(3, 3, 3, 3) << Pixels{};
+        QTest::newRow("45 down-right") << QLine(1, 1, 5, 5) << Pixels{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+        QTest::newRow("45 up-right (shadow diagonal)")
+            << QLine(6, 9, 10, 5) << Pixels{{6, 9}, {7, 8}, {8, 7}, {9, 6}};
+        QTest::newRow("45 down-left") << QLine(9, 1, 6, 4) << Pixels{{9, 1}, {8, 2}, {7, 3}};
+        QTest::newRow("45 up-left") << QLine(4, 4, 1, 1) << Pixels{{4, 4}, {3, 3}, {2, 2}};
+        QTest::newRow("shallow") << QLine(0, 0, 5, 2) << Pixels{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}};
+        QTest::newRow("steep") << QLine(0, 0, 2, 5) << Pixels{{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}};
+        QTest::newRow("shallow, tie towards the start")
+            << QLine(0, 0, 4, 2) << Pixels{{0, 0}, {1, 0}, {2, 1}, {3, 1}};
+        QTest::newRow("clipped left and right") << QLine(-5, 3, 40, 3) << rowOf(3, 0, 15);
+        QTest::newRow("clipped top and bottom") << QLine(7, -3, 7, 30) << columnOf(7, 0, 15);
+        QTest::newRow("diagonal through the corner")
+            << QLine(-2, -2, 3, 3) << Pixels{{0, 0}, {1, 1}, {2, 2}};
+        QTest::newRow("entirely outside") << QLine(-9, -1, 20, -1) << Pixels{};
+    }
+    void lineLeavesOutItsEndPoint()
+    {
+        QFETCH(QLine, line);
+        QFETCH(Pixels, painted);
+        QImage image = Gdi::makeSurface(16, 16, paper);
+        DeviceContext dc(image);
+        dc.line(line.x1(), line.y1(), line.x2(), line.y2(), ink);
+        QCOMPARE(pixelsIn(image, ink), sorted(painted));
+    }
+
+    void farAwayLineIsClippedQuickly()
+    {
+        QImage image = Gdi::makeSurface(16, 16, paper);
+        DeviceContext dc(image);
+        QElapsedTimer timer;
+        timer.start();
+        dc.line(-2000000000, -2000000000, 2000000000, 2000000000, ink);
+        dc.line(-2000000000, 1, 2000000000, 2, ink);
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(pixelsIn(image, ink).contains(QPoint(15, 15)));
+    }
+
+    void fillExcludesRightAndBottom_data()
+    {
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QRect>("covered");
+        QTest::newRow("(0,0,3,3)") << Rect{0, 0, 3, 3} << 9 << QRect(0, 0, 3, 3);
+        QTest::newRow("one pixel") << Rect{4, 5, 5, 6} << 1 << QRect(4, 5, 1, 1);
+        QTest::newRow("clipped left and top") << Rect{-2, -3, 2, 1} << 2 << QRect(0, 0, 2, 1);
+        QTest::newRow("clipped right and bottom") << Rect{14, 13, 20, 30} << 6 << QRect(14, 13, 2, 3);
+        QTest::newRow("covers everything") << Rect{-5, -5, 50, 50} << 256 << QRect(0, 0, 16, 16);
+        QTest::newRow("empty") << Rect{3, 3, 3, 8} << 0 << QRect();
+        QTest::newRow("reversed") << Rect{8, 8, 3, 3} << 0 << QRect();
+        QTest::newRow("outside") << Rect{16, 0, 20, 4} << 0 << QRect();
+    }
+    void fillExcludesRightAndBottom()
+    {
+        QFETCH(Rect, rect);
+        QFETCH(int, count);
+        QFETCH(QRect, covered);
+        QImage image = Gdi::makeSurface(16, 16, paper);
+        DeviceContext dc(image);
+        dc.fillRect(rect, ink);
+        const Pixels painted = pixelsIn(image, ink);
+        QCOMPARE(painted.size(), count);
+        for (const QPoint &p : painted)
+            QVERIFY(covered.contains(p));
+    }
+
+    void frameIsInsideWhileOutlineBoxIsOneLarger()
+    {
+        QImage framed = Gdi::makeSurface(8, 8, paper);
+        DeviceContext(framed).frameRect({1, 1, 5, 4}, ink);
+        Pixels frame = rowOf(1, 1, 4) + rowOf(3, 1, 4) + Pixels{{1, 2}, {4, 2}};
+        QCOMPARE(pixelsIn(framed, ink), sorted(frame));
+
+        QImage boxed = Gdi::makeSurface(8, 8, paper);
+        DeviceContext(boxed).outlineBox(1, 1, 4, 3, ink);
+        Pixels box = rowOf(1, 1, 5) + rowOf(4, 1, 5) + Pixels{{1, 2}, {1, 3}, {5, 2}, {5, 3}};
+        QCOMPARE(pixelsIn(boxed, ink), sorted(box));
+    }
+
+    void thinAndEmptyFrames_data()
+    {
+        QTest::addColumn<Rect>("rect");
+        QTest::addColumn<Pixels>("painted");
+        QTest::newRow("one column") << Rect{2, 1, 3, 4} << columnOf(2, 1, 3);
+        QTest::newRow("one row") << Rect{1, 2, 4, 3} << rowOf(2, 1, 3);
+        QTest::newRow("empty") << Rect{2, 2, 2, 6} << Pixels{};
+        QTest::newRow("clipped") << Rect{-1, -1, 3, 3} << Pixels{{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}};
+    }
+    void thinAndEmptyFrames()
+    {
+        QFETCH(Rect, rect);
+        QFETCH(Pixels, painted);
+        QImage image = Gdi::makeSurface(8, 8, paper);
+        DeviceContext(image).frameRect(rect, ink);
+        QCOMPARE(pixelsIn(image, ink), sorted(painted));
+    }
+
+    void pixelsOutsideAreInvalidAndIgnored_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("left") << QPoint(-1, 2);
+        QTest::newRow("top") << QPoint(2, -1);
+        QTest::newRow("right") << QPoint(4, 2);
+        QTest::newRow("bottom") << QPoint(2, 3);
+    }
+    void pixelsOutsideAreInvalidAndIgnored()
+    {
+        QFETCH(QPoint, at);
+        QImage image = Gdi::makeSurface(4, 3, paper);
+        DeviceContext dc(image);
+        dc.setPixel(at.x(), at.y(), ink);
+        QCOMPARE(dc.pixel(at.x(), at.y()), Gdi::InvalidColor);
+        QVERIFY(pixelsIn(image, ink).isEmpty());
+    }
+
+    void copyClipsBothSides_data()
+    {
+        QTest::addColumn<QPoint>("dest");
+        QTest::addColumn<QPoint>("src");
+        QTest::addColumn<Pixels>("copied"); // destination pixels that took the source's colour
+        QTest::newRow("inside") << QPoint(1, 1) << QPoint(0, 0) << Pixels{{1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        QTest::newRow("destination off the left top") << QPoint(-1, -1) << QPoint(0, 0) << Pixels{{0, 0}};
+        QTest::newRow("destination off the right bottom") << QPoint(5, 3) << QPoint(0, 0) << Pixels{{5, 3}};
+        QTest::newRow("source partly outside") << QPoint(2, 2) << QPoint(1, 1) << Pixels{{2, 2}};
+        QTest::newRow("source wholly outside") << QPoint(2, 2) << QPoint(5, 5) << Pixels{};
+    }
+    void copyClipsBothSides()
+    {
+        QFETCH(QPoint, dest);
+        QFETCH(QPoint, src);
+        QFETCH(Pixels, copied);
+        const QImage source = Gdi::makeSurface(2, 2, ink);
+        QImage image = Gdi::makeSurface(6, 4, paper);
+        DeviceContext(image).copyFrom(dest.x(), dest.y(), 2, 2, source, src.x(), src.y());
+        QCOMPARE(pixelsIn(image, ink), sorted(copied));
+        QCOMPARE(pixelsIn(image, paper).size(), 24 - copied.size());
+    }
+
+    void copyWithinOneSurfaceReadsTheOldPixels()
+    {
+        QImage image = Gdi::makeSurface(6, 1, paper);
+        DeviceContext dc(image);
+        dc.setPixel(0, 0, rgb(1, 1, 1));
+        dc.setPixel(1, 0, rgb(2, 2, 2));
+        dc.copyFrom(1, 0, 2, 1, image, 0, 0);
+        QCOMPARE(dc.pixel(1, 0), rgb(1, 1, 1));
+        QCOMPARE(dc.pixel(2, 0), rgb(2, 2, 2));
+    }
+
+    void pictureBlendsThroughItsAlpha()
+    {
+        QImage picture(2, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgba(0, 0, 255, 255));
+        picture.setPixel(1, 0, qRgba(0, 0, 0, 0));
+        QImage image = Gdi::makeSurface(4, 2, paper);
+        DeviceContext dc(image);
+        dc.drawPicture(1, 1, picture);
+        QCOMPARE(dc.pixel(1, 1), rgb(0, 0, 255));
+        QCOMPARE(dc.pixel(2, 1), paper);
+
+        dc.drawPictureScaled({0, 0, 2, 1}, picture);
+        QCOMPARE(dc.pixel(0, 0), rgb(0, 0, 255));
+        QCOMPARE(dc.pixel(1, 0), paper);
+    }
+};
+
+QTEST_MAIN(tst_devicecontext)
+#include "tst_devicecontext.moc"
