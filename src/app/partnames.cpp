@@ -13,3 +13,13 @@ const std::array<QString, PartCount> &PartNames()
     };
     return names;
 }
+
+qint16 GetPartIndex(QStringView name)
+{
+    const auto &names = PartNames();
+    for (qint16 i = 0; i < PartCount; ++i) {
+        if (names[i] == name)
+            return i;
+    }
+    return 0;
+}

@@ -8,3 +8,7 @@
 inline constexpr int PartCount = 20;
 
 const std::array<QString, PartCount> &PartNames();
+
+// The index of the PartNames entry equal to `name` (exact, case-sensitive comparison), or 0 (CPU)
+// for any other text.
+qint16 GetPartIndex(QStringView name);

@@ -1,0 +1,27 @@
+#include "app/catalog.h"
+
+#include <memory>
+
+CorpNameTable &CorpNames()
+{
+    static CorpNameTable table;
+    return table;
+}
+
+PriceCatalogTable &PriceCatalog()
+{
+    static const std::unique_ptr<PriceCatalogTable> table = std::make_unique<PriceCatalogTable>();
+    return *table;
+}
+
+std::optional<qint16> FindCorpIndex(const CorpNameTable &corpNames, QStringView name, int part)
+{
+    if (part < 0 || part >= PartCount || !corpNames[part])
+        return std::nullopt;
+    const QStringList &row = *corpNames[part];
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (row[i] == name)
+            return qint16(qMin<qsizetype>(i, 32767));
+    }
+    return qint16(OtherCorpIndex);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/partnames.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The catalogue tables: the manufacturers of each part category and the price catalogue. The
+// program holds one instance of each (CorpNames(), PriceCatalog()), filled at start by the loaders
+// in app/catalogfiles.h; tests build their own.
+
+// Manufacturer cells per category: positions 0..49 of a CorpNames row have cells of their own;
+// cell 50 takes position 50 and every manufacturer the row does not list.
+inline constexpr int CatalogCorpCount = 51;
+inline constexpr int OtherCorpIndex = 50;
+// Models per manufacturer cell.
+inline constexpr int CatalogModelCount = 101;
+
+// The manufacturer names of one category in index order, or nullopt when corp.nte had no line for
+// the category (an absent row, which differs from an empty one).
+using CorpNameRow = std::optional<QStringList>;
+using CorpNameTable = std::array<CorpNameRow, PartCount>;
+
+struct CatalogModel {
+    QString Name;
+    qint16 Price = 0; // yuan
+    QString Note;
+};
+
+struct CatalogCorp {
+    std::array<CatalogModel, CatalogModelCount> Model;
+    qint16 Count = 0; // slots 0..Count-1 are in use, in load order
+};
+
+struct CatalogPart {
+    std::array<CatalogCorp, CatalogCorpCount> Corp;
+};
+
+// About 2.5 MB: allocate one on the heap (std::make_unique), never on the stack.
+using PriceCatalogTable = std::array<CatalogPart, PartCount>;
+
+// The program's tables, empty (rows absent, counts 0) until start-up loads them.
+CorpNameTable &CorpNames();
+PriceCatalogTable &PriceCatalog();
+
+// The position of the first name in row `part` equal to `name` (exact comparison), or
+// OtherCorpIndex (50) when none is, also for an empty row. nullopt when the row is absent (the
+// caller decides what that means) or `part` is not a category.
+std::optional<qint16> FindCorpIndex(const CorpNameTable &corpNames, QStringView name, int part);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// The program's text files: GBK (code page 936) with CR LF line ends. Every text file the program
+// reads or writes goes through here.
+//
+// Bytes are always decoded first and split afterwards: in GBK the second byte of a two-byte
+// character may be 0x7C ("|") or 0x5C ("\"), so raw bytes must never be split at a separator.
+namespace TextFile {
+
+// GBK bytes to text. A byte sequence that is not GBK becomes U+FFFD.
+QString decode(QByteArrayView bytes);
+
+// Text to GBK bytes. A character GBK cannot hold is written as "?" (one byte per character, and
+// one "?" for a whole surrogate pair).
+QByteArray encode(QStringView text);
+
+// Splits text into lines: a line ends at CR LF or at a lone CR; a lone LF stays inside its line;
+// a last line without a line end is a line as well. "x\r\n\r\n" gives "x" and ""; the empty text
+// gives no lines.
+QStringList splitLines(QStringView text);
+
+// Calls `visit` with each line of `text` as splitLines() finds them, without copying; `visit`
+// returns false to stop early.
+template <typename Visit>
+void forEachLine(QStringView text, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    const QChar *data = text.data();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        if (data[i] != u'\r') {
+            ++i;
+            continue;
+        }
+        if (!visit(text.mid(start, i - start)))
+            return;
+        i += (i + 1 < size && data[i + 1] == u'\n') ? 2 : 1;
+        start = i;
+    }
+    if (start < size)
+        visit(text.mid(start));
+}
+
+// The whole file decoded from GBK, or nullopt when it cannot be opened or read.
+std::optional<QString> readText(const QString &path);
+
+// The lines of the file (see splitLines), or nullopt when it cannot be opened or read.
+std::optional<QStringList> readLines(const QString &path);
+
+// Writes `text` followed by one CR LF, encoded in GBK, as the whole new content of the file at
+// `path`. The bytes go to a temporary file in the same folder, which then replaces the old file,
+// so a failure leaves an existing file exactly as it was. Returns false on failure and, when
+// `error` is given, sets it to a description of what went wrong.
+bool writeWhole(const QString &path, const QString &text, QString *error = nullptr);
+
+} // namespace TextFile

@@ -1,0 +1,205 @@
+#include "app/catalogfiles.h"
+#include "platform/textfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Catalogue texts are written here as UTF-8 literals and stored as GBK, as the program finds them.
+class tst_catalogfiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString write(const QString &name, const QString &text)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(TextFile::encode(text));
+        return path;
+    }
+
+    // Every model of the catalogue as "part/cell/slot name price note", in table order.
+    static QStringList contents(const PriceCatalogTable &catalog)
+    {
+        QStringList out;
+        for (int p = 0; p < PartCount; ++p) {
+            for (int c = 0; c < CatalogCorpCount; ++c) {
+                const CatalogCorp &cell = catalog[p].Corp[c];
+                for (int m = 0; m < cell.Count; ++m) {
+                    const CatalogModel &model = cell.Model[m];
+                    out << QStringLiteral("%1/%2/%3 %4 %5 %6")
+                               .arg(p).arg(c).arg(m)
+                               .arg(model.Name).arg(model.Price).arg(model.Note);
+                }
+            }
+        }
+        return out;
+    }
+
+    static QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+private Q_SLOTS:
+    void loadCorpNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows"); // rows 0..rows-1 present, the rest absent
+        QTest::addColumn<QStringList>("row0");
+        QTest::addColumn<QStringList>("row1");
+        QTest::newRow("two lines") << u("Intel|AMD\r\n超频三\r\n") << 2
+                                   << QStringList{"Intel", "AMD"} << QStringList{u("超频三")};
+        QTest::newRow("empty line is an empty row") << u("\r\nA\r\n") << 2 << QStringList{}
+                                                    << QStringList{"A"};
+        QTest::newRow("empty names kept") << u("|A|\r\nB") << 2 << QStringList{"", "A", ""}
+                                          << QStringList{"B"};
+        QTest::newRow("full-width bar kept") << u("A｜B|C") << 1 << QStringList{u("A｜B"), "C"}
+                                             << QStringList{};
+        QTest::newRow("lone LF inside a name") << u("A\nB|C\rD") << 2 << QStringList{"A\nB", "C"}
+                                               << QStringList{"D"};
+        QTest::newRow("empty file") << "" << 0 << QStringList{} << QStringList{};
+        QString many;
+        for (int i = 0; i < 25; ++i)
+            many += QStringLiteral("L%1\r\n").arg(i);
+        QTest::newRow("lines after the 20th") << many << 20 << QStringList{"L0"}
+                                              << QStringList{"L1"};
+    }
+
+    void loadCorpNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        QFETCH(QStringList, row0);
+        QFETCH(QStringList, row1);
+        CorpNameTable table;
+        LoadCorpNames(write("corp.nte", text), table);
+        for (int k = 0; k < PartCount; ++k)
+            QCOMPARE(table[k].has_value(), k < rows);
+        if (rows > 0)
+            QCOMPARE(*table[0], row0);
+        if (rows > 1)
+            QCOMPARE(*table[1], row1);
+        if (rows == 20)
+            QCOMPARE(*table[19], QStringList{"L19"});
+    }
+
+    void loadPriceLists_data()
+    {
+        QTest::addColumn<QString>("shop");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("models");
+        QTest::newRow("line") << u("Intel|i5-12400|1299|CPU|盒装\r\n") << ""
+                              << QStringList{u("0/0/0 i5-12400 1299 盒装")};
+        QTest::newRow("category and manufacturer")
+            << u("九州风神|玄冰 400|99|CPU 风扇|\r\nAMD|R5 5600|899|CPU|") << ""
+            << QStringList{"0/1/0 R5 5600 899 ", u("1/1/0 玄冰 400 99 ")};
+        QTest::newRow("unknown category is CPU")
+            << u("AMD|a|1|cpu|\r\nAMD|b|2|CPU |\r\nAMD|c|3|路由器|") << ""
+            << QStringList{"0/1/0 a 1 ", "0/1/1 b 2 ", "0/1/2 c 3 "};
+        QTest::newRow("unlisted manufacturer to cell 50")
+            << u("VIA|C3|100|CPU|\r\nIntel |x|1|CPU|\r\nintel|y|2|CPU|") << ""
+            << QStringList{"0/50/0 C3 100 ", "0/50/1 x 1 ", "0/50/2 y 2 "};
+        QTest::newRow("empty row: all to cell 50") << u("华硕|B660M|899|主板|") << ""
+                                                   << QStringList{"2/50/0 B660M 899 "};
+        QTest::newRow("absent row ends the file")
+            << u("金士顿|8G|199|内存|\r\nX|y|1|显卡|\r\n金士顿|16G|399|内存|") << ""
+            << QStringList{"3/0/0 8G 199 "};
+        QTest::newRow("four fields: empty note") << u("Intel|i3|599|CPU") << ""
+                                                 << QStringList{"0/0/0 i3 599 "};
+        QTest::newRow("sixth field ignored") << u("Intel|i3|599|CPU|n|more") << ""
+                                             << QStringList{"0/0/0 i3 599 n"};
+        QTest::newRow("two fields: bad") << u("Intel|i3\r\nIntel|i5|1|CPU|") << ""
+                                         << QStringList{};
+        QTest::newRow("price range")
+            << u("Intel|a|32767|CPU|\r\nIntel|b|-32768|CPU|\r\nIntel|c|32768|CPU|\r\nIntel|d|1|CPU|")
+            << "" << QStringList{"0/0/0 a 32767 ", "0/0/1 b -32768 "};
+        QTest::newRow("-32769 is bad") << u("Intel|a|-32769|CPU|\r\nIntel|b|1|CPU|") << ""
+                                       << QStringList{};
+        QTest::newRow("price with blanks and rounding")
+            << u("Intel|a| 1299 |CPU|\r\nIntel|b|1200.5|CPU|\r\nIntel|c|1201.5|CPU|") << ""
+            << QStringList{"0/0/0 a 1299 ", "0/0/1 b 1200 ", "0/0/2 c 1202 "};
+        QTest::newRow("other notations are bad")
+            << u("Intel|a|1e3|CPU|\r\nIntel|b|1|CPU|") << u("Intel|c|1,200|CPU|")
+            << QStringList{};
+        QTest::newRow("hex is bad") << u("Intel|a|&H10|CPU|") << "" << QStringList{};
+        QTest::newRow("empty middle line ends the shop list only")
+            << u("Intel|a|1|CPU|\r\n\r\nIntel|b|2|CPU|") << u("Intel|c|3|CPU|\r\nIntel|d|4|CPU|\r\n")
+            << QStringList{"0/0/0 a 1 ", "0/0/1 c 3 ", "0/0/2 d 4 "};
+        QTest::newRow("editor's final empty line") << u("Intel|a|1|CPU|\r\n\r\n") << ""
+                                                   << QStringList{"0/0/0 a 1 "};
+        QTest::newRow("shop before user, duplicates kept")
+            << u("Intel|a|1|CPU|") << u("Intel|a|1|CPU|\r\nIntel|b|2|CPU|")
+            << QStringList{"0/0/0 a 1 ", "0/0/1 a 1 ", "0/0/2 b 2 "};
+        QTest::newRow("full-width bar and a 0x7C trail byte")
+            << u("Intel|i5｜盒装|1299|CPU|亅") << ""
+            << QStringList{u("0/0/0 i5｜盒装 1299 亅")};
+    }
+
+    void loadPriceLists()
+    {
+        QFETCH(QString, shop);
+        QFETCH(QString, user);
+        QFETCH(QStringList, models);
+        CorpNameTable corp;
+        LoadCorpNames(write("corp.nte", u("Intel|AMD\r\n超频三|九州风神\r\n\r\n金士顿\r\n")), corp);
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", shop), corp, *catalog);
+        LoadPriceList(write("priceself.nte", user), corp, *catalog);
+        QCOMPARE(contents(*catalog), models);
+    }
+
+    void fullCellEndsTheFile()
+    {
+        QString shop;
+        for (int i = 0; i < 102; ++i)
+            shop += QStringLiteral("Intel|m%1|%1|CPU|\r\n").arg(i);
+        shop += QStringLiteral("AMD|after|1|CPU|\r\n");
+        CorpNameTable corp;
+        corp[0] = QStringList{"Intel", "AMD"};
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", shop), corp, *catalog);
+        const CatalogCorp &intel = (*catalog)[0].Corp[0];
+        QCOMPARE(intel.Count, qint16(101));
+        QCOMPARE(intel.Model[100].Name, QString("m100"));
+        QCOMPARE((*catalog)[0].Corp[1].Count, qint16(0));
+        // The user's list still fills the other cells.
+        LoadPriceList(write("priceself.nte", "AMD|mine|1|CPU|"), corp, *catalog);
+        QCOMPARE((*catalog)[0].Corp[1].Count, qint16(1));
+    }
+
+    void sixtyManufacturers()
+    {
+        CorpNameTable corp;
+        corp[5] = QStringList();
+        for (int i = 0; i < 60; ++i)
+            *corp[5] << QStringLiteral("c%1").arg(i);
+        const QString shop = u("c0|a|1|显卡|\r\nc49|b|2|显卡|\r\nc50|c|3|显卡|\r\nzz|d|4|显卡|\r\n"
+                               "c51|e|5|显卡|\r\nc0|f|6|显卡|");
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", shop), corp, *catalog);
+        QCOMPARE(contents(*catalog),
+                 (QStringList{"5/0/0 a 1 ", "5/49/0 b 2 ", "5/50/0 c 3 ", "5/50/1 d 4 "}));
+    }
+
+    void missingFiles()
+    {
+        CorpNameTable corp;
+        LoadCorpNames(m_dir.filePath("absent-corp.nte"), corp);
+        for (const CorpNameRow &row : corp)
+            QVERIFY(!row);
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", "Intel|a|1|CPU|"), corp, *catalog);
+        QCOMPARE(contents(*catalog), QStringList());
+
+        corp[0] = QStringList{"Intel"};
+        LoadPriceList(m_dir.filePath("absent-price.nte"), corp, *catalog);
+        LoadPriceList(write("priceself.nte", "Intel|a|1|CPU|"), corp, *catalog);
+        QCOMPARE(contents(*catalog), QStringList{"0/0/0 a 1 "});
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_catalogfiles)
+#include "tst_catalogfiles.moc"

@@ -1,0 +1,67 @@
+#include "platform/settingsstore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_settingsstore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(m_dir.filePath("Velquin.ini"));
+        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+    }
+
+    void defaultFileUnderXdgConfig()
+    {
+        SettingsStore::setFilePath({});
+        QCOMPARE(SettingsStore::filePath(),
+                 qEnvironmentVariable("XDG_CONFIG_HOME") + "/Velquin/Velquin.ini");
+    }
+
+    void absentKeyReadsAsDefault()
+    {
+        QCOMPARE(SettingsStore::GetSetting("Settings", "ShowSplash"), QString());
+        QCOMPARE(SettingsStore::GetSetting("SetBJ", "Title", "default"), QString("default"));
+        SettingsStore::SaveSetting("Settings", "ShowSplash", " 1");
+        QCOMPARE(SettingsStore::GetSetting("SetBJ", "ShowSplash", "x"), QString("x"));
+    }
+
+    void valuesKeptExactly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("leading blank") << " 0";
+        QTest::newRow("trailing blank") << "1 ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("chinese") << QString::fromUtf8("电脑城 3 楼");
+        QTest::newRow("comma") << "a, b";
+        QTest::newRow("ini syntax") << "x=1; [s] \"q\" \\ @Variant(";
+        QTest::newRow("url") << "http://example.org/xmlrpc.php?a=1&b=2#x";
+        QTest::newRow("line breaks") << "a\r\nb";
+    }
+
+    void valuesKeptExactly()
+    {
+        QFETCH(QString, value);
+        SettingsStore::SaveSetting("BlogIt", "Value", value);
+        QCOMPARE(SettingsStore::GetSetting("BlogIt", "Value", "absent"), value);
+    }
+
+    void sectionsAreApart()
+    {
+        SettingsStore::SaveSetting("Settings", "Key", "s");
+        SettingsStore::SaveSetting("SetBJ", "Key", "b");
+        SettingsStore::SaveSetting("Settings", "Key", "s2");
+        QCOMPARE(SettingsStore::GetSetting("Settings", "Key"), QString("s2"));
+        QCOMPARE(SettingsStore::GetSetting("SetBJ", "Key"), QString("b"));
+        QVERIFY(QFile::exists(m_dir.filePath("Velquin.ini")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_settingsstore)
+#include "tst_settingsstore.moc"

@@ -1,0 +1,174 @@
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+class tst_textfile : public QObject {
+    Q_OBJECT
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+
+    static void writeBytes(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+private Q_SLOTS:
+    void splitLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("lone cr ends a line") << "a\rb" << QStringList{"a", "b"};
+        QTest::newRow("lone lf stays inside") << "a\nb\r\nc" << QStringList{"a\nb", "c"};
+        QTest::newRow("no final line end") << "a\r\nb" << QStringList{"a", "b"};
+        QTest::newRow("trailing empty line") << "x\r\n\r\n" << QStringList{"x", ""};
+        QTest::newRow("cr cr lf") << "a\r\r\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("only a line end") << "\r\n" << QStringList{""};
+        QTest::newRow("empty text") << "" << QStringList{};
+    }
+
+    void splitLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::splitLines(text), lines);
+    }
+
+    void codec_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Intel|i5" << QByteArray("Intel|i5");
+        QTest::newRow("chinese") << QString::fromUtf8("主板") << QByteArray("\xd6\xf7\xb0\xe5");
+        QTest::newRow("full-width bar") << QString::fromUtf8("｜") << QByteArray("\xa3\xfc");
+        QTest::newRow("euro is 0x80") << QString::fromUtf8("€") << QByteArray("\x80");
+        QTest::newRow("trail byte 0x7C") << QString::fromUtf8("亅") << QByteArray("\x81\x7c");
+        QTest::newRow("trail byte 0x5C") << QString::fromUtf8("乗") << QByteArray("\x81\x5c");
+    }
+
+    void codec()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextFile::encode(text), bytes);
+        QCOMPARE(TextFile::decode(bytes), text);
+    }
+
+    void encodeReplacesWhatGbkCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("emoji pair") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+        QTest::newRow("korean") << QString::fromUtf8("한") << QByteArray("?");
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "x" << QByteArray("?x");
+    }
+
+    void encodeReplacesWhatGbkCannotHold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextFile::encode(text), bytes);
+    }
+
+    void decodeMarksBrokenBytes()
+    {
+        // A lead byte at the very end has no second byte.
+        QCOMPARE(TextFile::decode(QByteArray("a\xd6")), QString("a") + QChar::ReplacementCharacter);
+    }
+
+    void readLinesDecodesBeforeSplitting()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("corp.nte");
+        // 0x81 0x7C is one character whose second byte looks like "|"; 0x0D 0x0A never occurs
+        // inside a character.
+        writeBytes(path, "\x81\x7c|Intel\r\n\xd6\xf7\xb0\xe5\r\nlast");
+        const auto lines = TextFile::readLines(path);
+        QVERIFY(lines);
+        QCOMPARE(*lines, (QStringList{QString::fromUtf8("亅|Intel"), QString::fromUtf8("主板"), "last"}));
+        QCOMPARE(lines->first().split('|').size(), 2);
+    }
+
+    void readMissingFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!TextFile::readLines(dir.filePath("absent.nte")));
+        QVERIFY(!TextFile::readText(dir.path())); // a folder is not a readable file
+        writeBytes(dir.filePath("empty.nte"), "");
+        QCOMPARE(TextFile::readLines(dir.filePath("empty.nte")), QStringList());
+    }
+
+    void writeWholeRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("price.nte");
+        writeBytes(path, "old content that is longer than the new one");
+        const QString text = QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|\r\n");
+        QString error;
+        QVERIFY(TextFile::writeWhole(path, text, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(fileBytes(path), TextFile::encode(text) + "\r\n");
+        QCOMPARE(TextFile::readLines(path), (QStringList{QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|"), ""}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"price.nte"});
+    }
+
+    void writeWholeFailureKeepsOldFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write into a read-only folder");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("corp.nte");
+        writeBytes(path, "Intel|AMD\r\n");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QString error;
+        const bool written = TextFile::writeWhole(path, "new", &error);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fileBytes(path), QByteArray("Intel|AMD\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"corp.nte"});
+    }
+
+    void writeWholeFailingMidwayKeepsOldFile()
+    {
+        // A file size limit makes the write itself fail, for root as well.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("price.nte");
+        writeBytes(path, "short\r\n");
+        rlimit old {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = TextFile::writeWhole(path, QString(100000, QChar(u'x')));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(path), QByteArray("short\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"price.nte"});
+    }
+
+    void writeWholeIntoMissingFolderFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!TextFile::writeWhole(dir.filePath("no/such/folder/x.nte"), "x"));
+        QVERIFY(TextFile::writeWhole(dir.filePath("x.nte"), "x")); // error is optional
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_textfile)
+#include "tst_textfile.moc"
