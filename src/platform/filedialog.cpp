@@ -1,0 +1,57 @@
+#include "platform/filedialog.h"
+
+#include "platform/filedialogfilter.h"
+
+#include <QFileDialog>
+
+namespace {
+
+// Qt's own dialog rather than the desktop's, so that it looks and behaves the same everywhere.
+class QtFileDialog : public FileDialogService {
+public:
+    std::optional<QString> choose(const FileDialogRequest &request) override
+    {
+        QFileDialog dialog(request.parent);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        const bool open = request.mode == FileDialogRequest::Mode::Open;
+        dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (!request.nameFilters.isEmpty())
+            dialog.setNameFilters(request.nameFilters);
+        if (!request.proposedName.isEmpty())
+            dialog.selectFile(request.proposedName);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const QStringList chosen = dialog.selectedFiles();
+        if (chosen.isEmpty() || chosen.first().isEmpty())
+            return std::nullopt;
+        return chosen.first();
+    }
+};
+
+} // namespace
+
+template <>
+std::unique_ptr<FileDialogService> InstalledService<FileDialogService>::makeDefault()
+{
+    return std::make_unique<QtFileDialog>();
+}
+
+bool CommonDialog::ShowOpen()
+{
+    return show(FileDialogRequest::Mode::Open);
+}
+
+bool CommonDialog::ShowSave()
+{
+    return show(FileDialogRequest::Mode::Save);
+}
+
+bool CommonDialog::show(FileDialogRequest::Mode mode)
+{
+    const FileDialogRequest request{mode, FileName, FileDialogNameFilters(Filter), m_owner};
+    const std::optional<QString> chosen = InstalledService<FileDialogService>::get().choose(request);
+    FileName = chosen.value_or(QString());
+    return chosen.has_value();
+}

@@ -1,0 +1,34 @@
+#include "platform/filedialogfilter.h"
+
+QString CaseInsensitiveMask(const QString &mask)
+{
+    QString result;
+    for (const QChar c : mask) {
+        const QChar lower = c.toLower();
+        const QChar upper = c.toUpper();
+        if (lower == upper) {
+            result += c;
+        } else {
+            result += QLatin1Char('[');
+            result += lower;
+            result += upper;
+            result += QLatin1Char(']');
+        }
+    }
+    return result;
+}
+
+QStringList FileDialogNameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList masks;
+        for (const QString &mask : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            masks << CaseInsensitiveMask(mask.trimmed());
+        // Qt reads the masks from the last parenthesised group; the dialog hides that group and
+        // shows the description as the caller wrote it.
+        result << parts.at(i) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result;
+}

@@ -1,0 +1,117 @@
+#include "platform/filedialog.h"
+#include "platform/scriptedfiledialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+class tst_filedialog : public QObject {
+    Q_OBJECT
+
+    // Runs `drive` on the dialog once it is up (the dialog is modal, so from a timer).
+    static void whenDialogShows(std::function<void(QFileDialog *)> drive)
+    {
+        QTimer::singleShot(0, [drive] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QFAIL("no file dialog");
+                return;
+            }
+            drive(dialog);
+        });
+    }
+
+private Q_SLOTS:
+    void requestCarriesFilterAndProposedName()
+    {
+        ScopedService<FileDialogService> fake(std::make_unique<ScriptedFileDialog>());
+        auto &script = static_cast<ScriptedFileDialog &>(*fake);
+        script.answers = {QStringLiteral("/tmp/out/report")};
+        CommonDialog dlg;
+        dlg.Filter = QStringLiteral("文本文件 (*.TXT)|*.TXT");
+        dlg.FileName = QStringLiteral("old.txt");
+        QVERIFY(dlg.ShowSave());
+        QCOMPARE(dlg.FileName, QStringLiteral("/tmp/out/report"));
+        QCOMPARE(script.requests.size(), 1);
+        QCOMPARE(script.requests[0].mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(script.requests[0].proposedName, QStringLiteral("old.txt"));
+        QCOMPARE(script.requests[0].nameFilters.size(), 1);
+    }
+
+    void cancelAfterEarlierChoiceIsACancel()
+    {
+        ScopedService<FileDialogService> fake(std::make_unique<ScriptedFileDialog>());
+        auto &script = static_cast<ScriptedFileDialog &>(*fake);
+        script.answers = {QStringLiteral("/tmp/a.vqc"), std::nullopt};
+        CommonDialog dlg;
+        QVERIFY(dlg.ShowOpen());
+        QCOMPARE(dlg.FileName, QStringLiteral("/tmp/a.vqc"));
+        QVERIFY(!dlg.ShowOpen());
+        QCOMPARE(dlg.FileName, QString());
+        QCOMPARE(script.requests[1].mode, FileDialogRequest::Mode::Open);
+    }
+
+    void realDialogKeepsTypedNameWithoutExtension()
+    {
+        QTemporaryDir dir;
+        CommonDialog dlg;
+        dlg.Filter = QStringLiteral("文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*");
+        dlg.FileName = dir.filePath(QStringLiteral("start"));
+        whenDialogShows([&](QFileDialog *dialog) {
+            QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(dir.filePath(QStringLiteral("report")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QVERIFY(dlg.ShowSave());
+        QCOMPARE(dlg.FileName, dir.filePath(QStringLiteral("report")));
+    }
+
+    void realDialogCancel()
+    {
+        CommonDialog dlg;
+        dlg.FileName = QStringLiteral("/tmp/previous.vqc");
+        whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });
+        QVERIFY(!dlg.ShowOpen());
+        QCOMPARE(dlg.FileName, QString());
+    }
+
+    void realDialogMatchesMasksWithoutCase()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"a.vqc", "b.txt"}) {
+            QFile f(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        CommonDialog dlg;
+        dlg.Filter = QStringLiteral("Velquin新版文件(*.VQC)|*.VQC");
+        dlg.FileName = dir.filePath(QStringLiteral("a.vqc"));
+        QStringList usable;
+        whenDialogShows([&](QFileDialog *dialog) {
+            auto *model = dialog->findChild<QFileSystemModel *>();
+            QVERIFY(model);
+            const QModelIndex root = model->index(dir.path());
+            QTRY_VERIFY(model->rowCount(root) > 0);
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                const QModelIndex index = model->index(row, 0, root);
+                if (index.flags() & Qt::ItemIsEnabled)
+                    usable << index.data().toString();
+            }
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QVERIFY(dlg.ShowOpen());
+        QCOMPARE(usable, QStringList{QStringLiteral("a.vqc")});
+        QCOMPARE(dlg.FileName, dir.filePath(QStringLiteral("a.vqc")));
+    }
+};
+
+QTEST_MAIN(tst_filedialog)
+#include "tst_filedialog.moc"
