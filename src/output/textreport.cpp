@@ -1,0 +1,22 @@
+#include "output/textreport.h"
+
+#include "output/itemline.h"
+#include "output/reportparts.h"
+
+QString TextReport(const Configuration &configuration, const QString &totalText)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = ReportParts::RuleLine() + crlf;
+    for (int row = 0; row < PartCount; ++row) {
+        if (ReportParts::IsUsedRow(configuration.rows[row]))
+            text += ItemLine::Build(row, configuration.rows[row]) + crlf;
+    }
+    text += QStringLiteral("总计： ") + totalText + crlf;
+    text += ReportParts::RuleLine() + crlf;
+    for (const ReportParts::PartyLine &line : ReportParts::PartyLines()) {
+        const QString &value = configuration.*line.field;
+        if (!value.isEmpty())
+            text += line.label + value + crlf;
+    }
+    return text;
+}

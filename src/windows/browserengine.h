@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/installedservice.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// The web browser the browser window embeds, reduced to what the window uses: navigate to a local
+// path or web address, hear the page's title and the end of each load, and print the loaded page.
+// The real one (Qt WebEngine) lives in a module loaded on first use, so that the program's start
+// does not pay for it; tests use a fake.
+class BrowserEngine {
+public:
+    virtual ~BrowserEngine() = default;
+
+    // The view to place in the window (parented to the widget given at creation).
+    virtual QWidget *widget() = 0;
+    virtual void navigate(const QString &address) = 0;
+    // Prints the loaded page on `printer`, which must live until printFinished is called.
+    virtual void print(QPrinter *printer) = 0;
+
+    std::function<void(const QString &title)> titleChanged;
+    std::function<void(bool ok)> loadFinished;
+    std::function<void(bool ok)> printFinished;
+};
+
+class BrowserEngineFactory {
+public:
+    virtual ~BrowserEngineFactory() = default;
+    // A new engine whose widget is a child of `parent`; null when no engine can be had.
+    virtual std::unique_ptr<BrowserEngine> create(QWidget *parent) = 0;
+};
+
+template <>
+std::unique_ptr<BrowserEngineFactory> InstalledService<BrowserEngineFactory>::makeDefault();
+
+// The name of the function the engine module exports:
+//   extern "C" BrowserEngine *velquinCreateBrowserEngine(QWidget *parent);
+inline constexpr char BrowserEngineEntryPoint[] = "velquinCreateBrowserEngine";

@@ -1,0 +1,73 @@
+#include "windows/browserengineloader.h"
+
+#include "windows/browserengine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
+#include <unistd.h>
+
+namespace BrowserEngineLoader {
+
+QStringList searchPath()
+{
+    QStringList folders{QCoreApplication::applicationDirPath()};
+    for (const QString &folder : QStringLiteral(VELQUIN_ENGINE_DIRS).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << folder;
+    return folders;
+}
+
+QString modulePath()
+{
+    for (const QString &folder : searchPath()) {
+        const QString path = folder + QStringLiteral("/velquin_webengine.so");
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace BrowserEngineLoader
+
+namespace {
+
+using CreateEngine = BrowserEngine *(*)(QWidget *);
+
+class ModuleBrowserEngineFactory : public BrowserEngineFactory {
+public:
+    std::unique_ptr<BrowserEngine> create(QWidget *parent) override
+    {
+        if (!m_create)
+            m_create = load();
+        return m_create ? std::unique_ptr<BrowserEngine>(m_create(parent)) : nullptr;
+    }
+
+private:
+    static CreateEngine load()
+    {
+        const QString path = BrowserEngineLoader::modulePath();
+        if (path.isEmpty()) {
+            qWarning("velquin: the browser engine module velquin_webengine.so was not found");
+            return nullptr;
+        }
+        // Chromium's sandbox refuses to run as root; only then is it switched off, before the
+        // engine starts. An ordinary user keeps the sandbox.
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QLibrary library(path);
+        auto create = reinterpret_cast<CreateEngine>(library.resolve(BrowserEngineEntryPoint));
+        if (!create)
+            qWarning("velquin: %s", qPrintable(library.errorString()));
+        return create; // the module stays loaded for the rest of the run
+    }
+
+    CreateEngine m_create = nullptr;
+};
+
+} // namespace
+
+template <>
+std::unique_ptr<BrowserEngineFactory> InstalledService<BrowserEngineFactory>::makeDefault()
+{
+    return std::make_unique<ModuleBrowserEngineFactory>();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "windows/browserengine.h"
+
+#include <QStringList>
+#include <QWidget>
+
+// A browser engine for tests: records what the window asks of it, and lets the test play the
+// page's events (title, load finished, print finished).
+class FakeBrowserEngine : public BrowserEngine {
+public:
+    explicit FakeBrowserEngine(QWidget *parent) : m_view(new QWidget(parent)) {}
+
+    QWidget *widget() override { return m_view; }
+    void navigate(const QString &address) override { addresses << address; }
+    void print(QPrinter *printer) override { printers << printer; }
+
+    QStringList addresses;
+    QList<QPrinter *> printers;
+
+private:
+    QWidget *m_view; // owned by its parent window
+};
+
+// Makes FakeBrowserEngines and remembers the last one.
+class FakeBrowserEngineFactory : public BrowserEngineFactory {
+public:
+    std::unique_ptr<BrowserEngine> create(QWidget *parent) override
+    {
+        auto engine = std::make_unique<FakeBrowserEngine>(parent);
+        last = engine.get();
+        ++created;
+        return engine;
+    }
+    FakeBrowserEngine *last = nullptr;
+    int created = 0;
+};

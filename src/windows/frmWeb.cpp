@@ -1,0 +1,120 @@
+#include "windows/frmWeb.h"
+
+#include "platform/settingsstore.h"
+#include "windows/browserengine.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+
+frmWeb::PrintPrompt &printPrompt()
+{
+    static frmWeb::PrintPrompt prompt = [](QPrinter &printer, QWidget *parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    return prompt;
+}
+
+// A stored number of twips as pixels; nothing when the key is absent or not a number.
+std::optional<int> storedPixels(const char *key)
+{
+    bool ok = false;
+    const int twips = SettingsStore::GetSetting(QStringLiteral("Settings"), QLatin1String(key)).toInt(&ok);
+    return ok ? std::optional<int>(twips / TwipsPerPixel) : std::nullopt;
+}
+
+} // namespace
+
+void frmWeb::setPrintPrompt(PrintPrompt prompt)
+{
+    printPrompt() = std::move(prompt);
+}
+
+frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Velquin"));
+    resize(7815 / TwipsPerPixel, 6000 / TwipsPerPixel);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_engine = InstalledService<BrowserEngineFactory>::get().create(this);
+    if (m_engine) {
+        m_engine->titleChanged = [this](const QString &title) { setWindowTitle(title); };
+        m_engine->loadFinished = [this](bool ok) { pageLoaded(ok); };
+        m_engine->printFinished = [this](bool) { m_printer.reset(); };
+        layout->addWidget(m_engine->widget());
+    } else {
+        auto *missing = new QLabel(QStringLiteral("无法加载浏览器组件，页面不能显示。"), this);
+        missing->setAlignment(Qt::AlignCenter);
+        layout->addWidget(missing);
+    }
+
+    restorePlacement();
+    if (m_engine && !StartURL.isEmpty())
+        m_engine->navigate(StartURL);
+}
+
+frmWeb::~frmWeb() = default;
+
+void frmWeb::restorePlacement()
+{
+    QRect place(pos(), size());
+    if (const auto left = storedPixels("MainLeft"))
+        place.moveLeft(*left);
+    if (const auto top = storedPixels("MainTop"))
+        place.moveTop(*top);
+    if (const auto width = storedPixels("MainWidth"))
+        place.setWidth(*width);
+    if (const auto height = storedPixels("MainHeight"))
+        place.setHeight(*height);
+    if (place.topLeft() != pos())
+        move(place.topLeft());
+    resize(place.size());
+}
+
+void frmWeb::storePlacement() const
+{
+    if (isMinimized())
+        return;
+    const auto store = [](const char *key, int pixels) {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QLatin1String(key),
+                                   QString::number(pixels * TwipsPerPixel));
+    };
+    store("MainLeft", pos().x());
+    store("MainTop", pos().y());
+    store("MainWidth", width());
+    store("MainHeight", height());
+}
+
+void frmWeb::closeEvent(QCloseEvent *event)
+{
+    storePlacement();
+    event->accept();
+}
+
+void frmWeb::pageLoaded(bool ok)
+{
+    // The print request belongs to the page this window was loaded with: its first load takes the
+    // request whatever the outcome, so a later page (a link followed) is never printed by it.
+    if (m_firstLoadSeen)
+        return;
+    m_firstLoadSeen = true;
+    if (!ifPrint)
+        return;
+    ifPrint = false;
+    if (!ok)
+        return;
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (printPrompt()(*m_printer, this))
+        m_engine->print(m_printer.get());
+    else
+        m_printer.reset();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class BrowserEngine;
+class QPrinter;
+
+// The browser window: shows one local page or web address, keeps its place between runs in the
+// settings store (section Settings, MainLeft/MainTop/MainWidth/MainHeight in twips), takes the
+// page's title as its caption, and prints the page once, through the print dialog, when asked to.
+class frmWeb : public QWidget {
+    Q_OBJECT
+
+public:
+    // Loading the window reads the stored place and navigates to StartURL.
+    explicit frmWeb(QWidget *parent = nullptr);
+    ~frmWeb() override;
+
+    // Public state kept while the window is unloaded and loaded again.
+    static inline QString StartURL;   // the page to open at load; "" shows an empty browser
+    static inline bool ifPrint = false; // print the page once its first load has succeeded
+
+    // Asks the user where and how to print; false when the user cancels. The program shows the
+    // print dialog; tests answer for the user.
+    using PrintPrompt = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    static void setPrintPrompt(PrintPrompt prompt);
+
+    BrowserEngine *engine() const { return m_engine.get(); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void restorePlacement();
+    void storePlacement() const;
+    void pageLoaded(bool ok);
+
+    std::unique_ptr<BrowserEngine> m_engine;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_firstLoadSeen = false;
+};

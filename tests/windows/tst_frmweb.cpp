@@ -1,0 +1,147 @@
+#include "platform/settingsstore.h"
+#include "windows/fakebrowserengine.h"
+#include "windows/frmWeb.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_frmweb : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_settings;
+    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_factory;
+    int m_prompts = 0;
+    bool m_answer = true;
+    bool m_latchClearedBeforePrompt = false;
+
+    FakeBrowserEngineFactory &factory() { return static_cast<FakeBrowserEngineFactory &>(**m_factory); }
+
+    static QString setting(const char *key)
+    {
+        return SettingsStore::GetSetting(QStringLiteral("Settings"), QLatin1String(key), QStringLiteral("absent"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        SettingsStore::setFilePath(m_settings.filePath(QStringLiteral("velquin.ini")));
+        QFile::remove(SettingsStore::filePath());
+        m_factory = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        m_prompts = 0;
+        m_answer = true;
+        frmWeb::setPrintPrompt([this](QPrinter &, QWidget *) {
+            ++m_prompts;
+            m_latchClearedBeforePrompt = !frmWeb::ifPrint;
+            return m_answer;
+        });
+        frmWeb::StartURL.clear();
+        frmWeb::ifPrint = false;
+    }
+    void cleanup() { m_factory.reset(); }
+
+    void navigatesStartUrlAtLoad_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("navigated");
+        QTest::newRow("local page") << "/opt/velquin/hard.htm" << QStringList{"/opt/velquin/hard.htm"};
+        QTest::newRow("web address") << "https://example.org/update/velquin/"
+                                     << QStringList{"https://example.org/update/velquin/"};
+        QTest::newRow("empty browser") << "" << QStringList{};
+    }
+    void navigatesStartUrlAtLoad()
+    {
+        QFETCH(QString, url);
+        QFETCH(QStringList, navigated);
+        frmWeb::StartURL = url;
+        auto *window = new frmWeb;
+        QCOMPARE(factory().last->addresses, navigated);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Velquin"));
+        factory().last->titleChanged(QStringLiteral("硬件资料"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("硬件资料"));
+        window->close();
+        QCOMPARE(frmWeb::StartURL, url); // kept for the next load
+    }
+
+    void placementIsKeptBetweenLoads()
+    {
+        auto *first = new frmWeb;
+        QCOMPARE(first->size(), QSize(521, 400)); // 7815 x 6000 twips
+        first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        first->move(120, 90);
+        first->resize(600, 450);
+        first->close();
+        QCOMPARE(setting("MainLeft"), QStringLiteral("1800"));
+        QCOMPARE(setting("MainTop"), QStringLiteral("1350"));
+        QCOMPARE(setting("MainWidth"), QStringLiteral("9000"));
+        QCOMPARE(setting("MainHeight"), QStringLiteral("6750"));
+
+        auto *second = new frmWeb;
+        QCOMPARE(second->pos(), QPoint(120, 90));
+        QCOMPARE(second->size(), QSize(600, 450));
+        second->close();
+    }
+
+    void minimisedCloseKeepsStoredPlace()
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("300"));
+        auto *window = new frmWeb;
+        window->show();
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+        window->close();
+        QCOMPARE(setting("MainLeft"), QStringLiteral("300"));
+        QCOMPARE(setting("MainWidth"), QStringLiteral("absent"));
+    }
+
+    void storedValueThatIsNotANumberKeepsCurrent()
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QStringLiteral("wide"));
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QStringLiteral("4500"));
+        auto *window = new frmWeb;
+        QCOMPARE(window->size(), QSize(521, 300));
+        window->close();
+    }
+
+    void printsOnceAfterFirstLoad_data()
+    {
+        QTest::addColumn<bool>("requested");
+        QTest::addColumn<bool>("firstLoadOk");
+        QTest::addColumn<bool>("userPrints");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("prints");
+        QTest::newRow("printed once") << true << true << true << 1 << 1;
+        QTest::newRow("dialog cancelled") << true << true << false << 1 << 0;
+        QTest::newRow("first load failed") << true << false << true << 0 << 0;
+        QTest::newRow("not requested") << false << true << true << 0 << 0;
+    }
+    void printsOnceAfterFirstLoad()
+    {
+        QFETCH(bool, requested);
+        QFETCH(bool, firstLoadOk);
+        QFETCH(bool, userPrints);
+        QFETCH(int, prompts);
+        QFETCH(int, prints);
+        m_answer = userPrints;
+        frmWeb::StartURL = QStringLiteral("/tmp/temp.htm");
+        frmWeb::ifPrint = requested;
+        auto *window = new frmWeb;
+        FakeBrowserEngine *engine = factory().last;
+        engine->loadFinished(firstLoadOk);
+        QVERIFY(!frmWeb::ifPrint);
+        // The user follows a link: the request does not carry over to that page.
+        engine->loadFinished(true);
+        engine->loadFinished(true);
+        QCOMPARE(m_prompts, prompts);
+        QCOMPARE(engine->printers.size(), prints);
+        if (prompts)
+            QVERIFY(m_latchClearedBeforePrompt);
+        if (prints)
+            engine->printFinished(true);
+        window->close();
+    }
+};
+
+QTEST_MAIN(tst_frmweb)
+#include "tst_frmweb.moc"

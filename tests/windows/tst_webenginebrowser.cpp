@@ -1,0 +1,73 @@
+// The real browser engine, offscreen: loads the engine module as the program does, shows a local
+// GBK page, reads its title and prints it to a PDF file.
+#include "windows/browserengine.h"
+#include "windows/browserengineloader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_webenginebrowser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void moduleIsFound()
+    {
+        QVERIFY2(!BrowserEngineLoader::modulePath().isEmpty(),
+                 qPrintable(BrowserEngineLoader::searchPath().join(QLatin1Char(' '))));
+    }
+
+    void localGbkPageTitleAndPrintToPdf()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("temp.htm"));
+        {
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // No charset declared: the engine reads the page beside the program as GBK.
+            file.write("<html><head><title>\xc5\xe4\xd6\xc3\xb5\xa5</title></head>"
+                       "<body><table><tr><td>CPU\xa3\xba</td><td>Intel</td></tr></table></body></html>\r\n");
+        }
+        QWidget window;
+        std::unique_ptr<BrowserEngine> engine = InstalledService<BrowserEngineFactory>::get().create(&window);
+        QVERIFY(engine);
+        QString title;
+        int loads = 0;
+        bool loadedOk = false;
+        engine->titleChanged = [&](const QString &t) { title = t; };
+        engine->loadFinished = [&](bool ok) { ++loads; loadedOk = ok; };
+        window.resize(400, 300);
+        engine->widget()->resize(400, 300);
+        window.show();
+        engine->navigate(page);
+        QTRY_COMPARE_WITH_TIMEOUT(loads, 1, 8000);
+        QVERIFY(loadedOk);
+        QTRY_COMPARE(title, QStringLiteral("配置单"));
+
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        std::optional<bool> printed;
+        engine->printFinished = [&](bool ok) { printed = ok; };
+        engine->print(&printer);
+        QTRY_VERIFY_WITH_TIMEOUT(printed.has_value(), 8000);
+        QVERIFY(*printed);
+        QFile out(pdf);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(out.read(5) == "%PDF-");
+        QVERIFY(out.size() > 1000);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    tst_webenginebrowser test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_webenginebrowser.moc"
