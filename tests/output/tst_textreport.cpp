@@ -59,7 +59,7 @@ private Q_SLOTS:
         const QString expected = Rule + CrLf
             + QStringLiteral("CPU：Intel P4 2.4G") + QString(22, QLatin1Char(' ')) + QStringLiteral("1    1200元") + CrLf
             + QStringLiteral("主板：华硕 P4P800") + QString(23, QLatin1Char(' ')) + QStringLiteral("1    800元") + CrLf
-            + QStringLiteral("DV 机：") + QString(32, QLatin1Char(' ')) + QStringLiteral("1   ") + CrLf
+            + QStringLiteral("DV 机： ") + QString(32, QLatin1Char(' ')) + QStringLiteral("1   ") + CrLf
             + QStringLiteral("总计：  2000元") + CrLf + Rule + CrLf
             + QStringLiteral("经销商名称： 东方电脑") + CrLf
             + QStringLiteral("客户电话： 12345") + CrLf
