@@ -1,17 +1,6 @@
 #pragma once
 
-#include "designer/configuration.h"
-
-// A configuration as the designer shows it after a reset: every warranty "一年", every quantity "1".
-inline Configuration ResetConfiguration()
-{
-    Configuration configuration;
-    for (PartRow &row : configuration.rows) {
-        row.matter = QStringLiteral("一年");
-        row.number = QStringLiteral("1");
-    }
-    return configuration;
-}
+#include "designer/resetconfiguration.h"
 
 // The worked example: Intel P4 2.4G as the CPU at 1200, 华硕 P4P800 as the motherboard at 800.
 inline Configuration ExampleConfiguration()
