@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Keeps the desktop's per-user file-type registration in step with the program's registry.
+//
+// When the classes root holds a complete association for our document type "Velquin.Document"
+// (the extension's default value naming the type, the type's description, and its
+// shell\open\command), the user's XDG data folder gets
+//   mime/packages/velquin-document.xml   a shared-mime-info package for application/x-velquin-document
+//                                        with a glob for each associated extension (*.vqc, *.di4, *.diy)
+//   applications/velquin-document.desktop a desktop entry opening that type with the open command
+// and $XDG_CONFIG_HOME/mimeapps.list names that entry as the type's default unless the user chose
+// another. Without a complete association the two files are removed (and our default line, never
+// another one). Files are written whole and atomically, and only when their content changes; then
+// update-mime-database and update-desktop-database are started on the user's folders, when
+// installed, with argument lists and never through a shell.
+namespace DesktopFileTypes {
+
+inline constexpr char MimeType[] = "application/x-velquin-document";
+inline constexpr char DocumentType[] = "Velquin.Document";
+inline constexpr char EntryFileName[] = "velquin-document.desktop";
+
+// Starts one tool: program name and its arguments.
+using ToolRunner = std::function<void(const QString &program, const QStringList &arguments)>;
+
+// Replaces the way tools are started (tests record them); an empty runner restores the default,
+// which starts the tool detached when it is found on PATH.
+void setToolRunner(ToolRunner runner);
+
+// Brings the files in step with the registry; true when a file was written or removed.
+bool sync();
+
+// The Exec= value (with the key file's string escapes applied) for an open command written the
+// way the registry holds it: the program, quoted with double quotes or ending at the first blank,
+// then blank-separated arguments, "%1" standing for the file.
+QString execValue(const QString &openCommand);
+
+} // namespace DesktopFileTypes

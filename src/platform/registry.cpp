@@ -1,0 +1,310 @@
+#include "platform/registry.h"
+
+#include "platform/desktopfiletypes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace Registry {
+namespace {
+
+struct Value {
+    QString name;
+    quint32 type = TypeNone;
+    QByteArray data;
+};
+
+struct KeyRecord {
+    Key root = 0;
+    QString path; // segments joined by "\", "" for the root itself
+    QList<Value> values;
+};
+
+struct OpenKey {
+    Key root = 0;
+    QString path;
+    quint32 access = 0;
+};
+
+QString &hiveOverride()
+{
+    static QString path;
+    return path;
+}
+
+QHash<Key, OpenKey> &openKeys()
+{
+    static QHash<Key, OpenKey> keys;
+    return keys;
+}
+
+bool isRoot(Key key)
+{
+    return key == ClassesRoot || key == CurrentUser || key == LocalMachine || key == Users;
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString joinPath(const QString &base, const QString &sub)
+{
+    QStringList parts = base.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    parts += sub.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    return parts.join(QLatin1Char('\\'));
+}
+
+// Resolves a root or an open key plus a sub-key to (root, path); false for a bad handle.
+bool resolve(Key parent, const QString &subKey, Key *root, QString *path)
+{
+    if (isRoot(parent)) {
+        *root = parent;
+        *path = joinPath({}, subKey);
+        return true;
+    }
+    const auto it = openKeys().constFind(parent);
+    if (it == openKeys().constEnd())
+        return false;
+    *root = it->root;
+    *path = joinPath(it->path, subKey);
+    return true;
+}
+
+class Hive {
+public:
+    // Reads the hive file; a missing file is an empty hive. False when it exists but is unreadable.
+    bool load()
+    {
+        m_keys.clear();
+        QFile file(hivePath());
+        if (!file.exists())
+            return true;
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QJsonArray keys = QJsonDocument::fromJson(file.readAll()).object().value(u"keys").toArray();
+        for (const QJsonValue &k : keys) {
+            const QJsonObject ko = k.toObject();
+            KeyRecord record{Key(ko.value(u"root").toInteger()), ko.value(u"path").toString(), {}};
+            for (const QJsonValue &v : ko.value(u"values").toArray()) {
+                const QJsonObject vo = v.toObject();
+                record.values.append({vo.value(u"name").toString(), quint32(vo.value(u"type").toInteger()),
+                                      QByteArray::fromHex(vo.value(u"data").toString().toLatin1())});
+            }
+            m_keys.append(record);
+        }
+        return true;
+    }
+
+    bool save() const
+    {
+        QJsonArray keys;
+        for (const KeyRecord &record : m_keys) {
+            QJsonArray values;
+            for (const Value &v : record.values)
+                values.append(QJsonObject{{QStringLiteral("name"), v.name}, {QStringLiteral("type"), qint64(v.type)},
+                                          {QStringLiteral("data"), QString::fromLatin1(v.data.toHex())}});
+            keys.append(QJsonObject{{QStringLiteral("root"), qint64(record.root)}, {QStringLiteral("path"), record.path},
+                                    {QStringLiteral("values"), values}});
+        }
+        const QString path = hivePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson());
+        return file.commit();
+    }
+
+    KeyRecord *find(Key root, const QString &path)
+    {
+        for (KeyRecord &record : m_keys)
+            if (record.root == root && sameName(record.path, path))
+                return &record;
+        return nullptr;
+    }
+
+    // Adds every missing key along path; true when one was added.
+    bool ensure(Key root, const QString &path)
+    {
+        bool added = false;
+        QString prefix;
+        for (const QString &part : path.split(QLatin1Char('\\'), Qt::SkipEmptyParts)) {
+            prefix = joinPath(prefix, part);
+            if (!find(root, prefix)) {
+                m_keys.append({root, prefix, {}});
+                added = true;
+            }
+        }
+        if (path.isEmpty() && !find(root, path)) { // values held by the root itself
+            m_keys.append({root, path, {}});
+            added = true;
+        }
+        return added;
+    }
+
+private:
+    QList<KeyRecord> m_keys;
+};
+
+Key newHandle(const OpenKey &key)
+{
+    static Key next = 0x1000;
+    while (openKeys().contains(next) || isRoot(next))
+        ++next;
+    openKeys().insert(next, key);
+    return next++;
+}
+
+qsizetype findValue(const KeyRecord &record, const QString &name)
+{
+    for (qsizetype i = 0; i < record.values.size(); ++i)
+        if (sameName(record.values[i].name, name))
+            return i;
+    return -1;
+}
+
+void changed(Key root)
+{
+    if (root == ClassesRoot)
+        DesktopFileTypes::sync();
+}
+
+} // namespace
+
+QString hivePath()
+{
+    if (!hiveOverride().isEmpty())
+        return hiveOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Velquin/registry.json");
+}
+
+void setHivePath(const QString &path)
+{
+    hiveOverride() = path;
+}
+
+long createKey(Key parent, const QString &subKey, quint32 access, Key *result)
+{
+    Key root;
+    QString path;
+    if (!resolve(parent, subKey, &root, &path))
+        return InvalidHandle;
+    Hive hive;
+    if (!hive.load())
+        return AccessDenied;
+    if (hive.ensure(root, path) && !hive.save())
+        return AccessDenied;
+    *result = newHandle({root, path, access});
+    return Success;
+}
+
+long openKey(Key parent, const QString &subKey, quint32 access, Key *result)
+{
+    Key root;
+    QString path;
+    if (!resolve(parent, subKey, &root, &path))
+        return InvalidHandle;
+    Hive hive;
+    if (!hive.load())
+        return AccessDenied;
+    if (!path.isEmpty() && !hive.find(root, path))
+        return NotFound;
+    *result = newHandle({root, path, access});
+    return Success;
+}
+
+long closeKey(Key key)
+{
+    if (isRoot(key))
+        return Success;
+    return openKeys().remove(key) ? Success : InvalidHandle;
+}
+
+long setValue(Key key, const QString &valueName, quint32 type, const QByteArray &data)
+{
+    const auto it = openKeys().constFind(key);
+    if (it == openKeys().constEnd())
+        return InvalidHandle;
+    if (!(it->access & AccessSetValue))
+        return AccessDenied;
+    const OpenKey open = *it;
+    Hive hive;
+    if (!hive.load())
+        return AccessDenied;
+    hive.ensure(open.root, open.path);
+    KeyRecord *record = hive.find(open.root, open.path);
+    const qsizetype i = findValue(*record, valueName);
+    if (i >= 0 && record->values[i].type == type && record->values[i].data == data)
+        return Success; // unchanged: nothing to write
+    if (i >= 0)
+        record->values[i] = {record->values[i].name, type, data};
+    else
+        record->values.append({valueName, type, data});
+    if (!hive.save())
+        return AccessDenied;
+    changed(open.root);
+    return Success;
+}
+
+long queryValue(Key key, const QString &valueName, quint32 *type, char *buffer, quint32 *size)
+{
+    const auto it = openKeys().constFind(key);
+    if (it == openKeys().constEnd())
+        return InvalidHandle;
+    if (!(it->access & AccessQueryValue))
+        return AccessDenied;
+    Hive hive;
+    if (!hive.load())
+        return AccessDenied;
+    const KeyRecord *record = hive.find(it->root, it->path);
+    const qsizetype i = record ? findValue(*record, valueName) : -1;
+    if (i < 0)
+        return NotFound;
+    const Value &value = record->values[i];
+    const quint32 capacity = *size;
+    if (type)
+        *type = value.type;
+    *size = quint32(value.data.size());
+    if (!buffer)
+        return Success;
+    if (capacity < quint32(value.data.size()))
+        return MoreData;
+    if (!value.data.isEmpty())
+        std::memcpy(buffer, value.data.constData(), size_t(value.data.size()));
+    return Success;
+}
+
+long deleteValue(Key key, const QString &valueName)
+{
+    const auto it = openKeys().constFind(key);
+    if (it == openKeys().constEnd())
+        return InvalidHandle;
+    if (!(it->access & AccessSetValue))
+        return AccessDenied;
+    const OpenKey open = *it;
+    Hive hive;
+    if (!hive.load())
+        return AccessDenied;
+    KeyRecord *record = hive.find(open.root, open.path);
+    const qsizetype i = record ? findValue(*record, valueName) : -1;
+    if (i < 0)
+        return NotFound;
+    record->values.removeAt(i);
+    if (!hive.save())
+        return AccessDenied;
+    changed(open.root);
+    return Success;
+}
+
+} // namespace Registry
