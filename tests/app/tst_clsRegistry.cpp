@@ -10,6 +10,13 @@
 
 using namespace Registry;
 
+// The bytes of a literal, NULs included (without the literal's own terminator).
+template <std::size_t N>
+static QByteArray raw(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
 class tst_clsRegistry : public QObject {
     Q_OBJECT
 
@@ -137,9 +144,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("expected");
         qputenv("VELQUIN_TEST_PLACE", "/srv/v");
         QTest::newRow("text") << TypeText << QByteArray("\xD6\xF7\xB0\xE5\0", 5) << QVariant(QStringLiteral("主板"));
-        QTest::newRow("expanded") << TypeExpandText << QByteArray("%VELQUIN_TEST_PLACE%\\x %VELQUIN_NO_SUCH% 5%\0")
+        QTest::newRow("expanded") << TypeExpandText << raw("%VELQUIN_TEST_PLACE%\\x %VELQUIN_NO_SUCH% 5%\0")
                                   << QVariant(QStringLiteral("/srv/v\\x %VELQUIN_NO_SUCH% 5%"));
-        QTest::newRow("unknown before known") << TypeExpandText << QByteArray("%NO_SUCH_X%VELQUIN_TEST_PLACE%\0")
+        QTest::newRow("unknown before known") << TypeExpandText << raw("%NO_SUCH_X%VELQUIN_TEST_PLACE%\0")
                                               << QVariant(QStringLiteral("%NO_SUCH_X/srv/v"));
         QTest::newRow("dword") << TypeDword << QByteArray("\x04\x03\x02\x01", 4) << QVariant(qint32(0x01020304));
         QTest::newRow("dword big endian") << TypeDwordBigEndian << QByteArray("\x04\x03\x02\x01", 4)
