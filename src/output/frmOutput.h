@@ -1,0 +1,57 @@
+#pragma once
+
+#include "designer/configuration.h"
+#include "platform/filedialog.h"
+
+#include <QDialog>
+#include <functional>
+
+class QRadioButton;
+class XButton;
+
+// What the reports are built from: the configuration the designer shows and its total label.
+struct ReportSnapshot {
+    Configuration configuration;
+    QString totalText; // lblPrice as shown, e.g. " 3500元"
+};
+
+// The output window: saves the configuration as a text file or a web page, copies it to the
+// clipboard as forum text, and leads to the blog posting. It owns the report builders the
+// designer's Print and the blog posting call: each replaces `strOut` with its report.
+class frmOutput : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmOutput(QWidget *parent = nullptr);
+
+    QString strOut; // the last report built
+
+    void outText();  // TextReport
+    void outText2(); // BlogReport
+    bool outHtml();  // HtmlReport; false, with strOut unchanged, when the head file cannot be read
+
+    // Where the reports read the configuration; by default the designer window.
+    std::function<ReportSnapshot()> source;
+
+    // The commands of the four buttons.
+    void SaveTextReport();
+    void SaveHtmlReport();
+    void CopyForumReport();
+
+    XButton *XButton1;
+    XButton *XButton2;
+    XButton *XButton3;
+    XButton *XButton4;
+    QRadioButton *optHTML1;
+    QRadioButton *optHTML2;
+    QRadioButton *optHTML3;
+    CommonDialog dlgOutput;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Shows the save dialog with `filter`, builds with `build` and writes strOut whole; tells the
+    // user when nothing could be written.
+    void saveReport(const QString &filter, const std::function<bool()> &build);
+};

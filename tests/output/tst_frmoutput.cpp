@@ -1,0 +1,193 @@
+#include "output/frmOutput.h"
+#include "output/textreport.h"
+#include "platform/clipboard.h"
+#include "platform/programdir.h"
+#include "platform/scriptedfiledialog.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/textfile.h"
+#include "reportfixture.h"
+#include "windows/XButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class tst_frmoutput : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedService<FileDialogService>> m_dialog;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
+    std::unique_ptr<ScopedService<ClipboardService>> m_clipboard;
+    std::unique_ptr<frmOutput> m_window;
+    ReportSnapshot m_snapshot;
+
+    ScriptedFileDialog &dialog() { return static_cast<ScriptedFileDialog &>(**m_dialog); }
+    ScriptedMessageBox &messages() { return static_cast<ScriptedMessageBox &>(**m_messages); }
+    RecordingClipboard &clipboard() { return static_cast<RecordingClipboard &>(**m_clipboard); }
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.filePath(QStringLiteral("program/htmlout")));
+        writeBytes(path("program/htmlout/top.htm"), "<html><body><table>\r\n");
+        ProgramDir::set(path("program"));
+        m_dialog = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_clipboard = std::make_unique<ScopedService<ClipboardService>>(std::make_unique<RecordingClipboard>());
+        m_snapshot = {ExampleConfiguration(), QStringLiteral(" 2000元")};
+        m_window = std::make_unique<frmOutput>();
+        m_window->source = [this] { return m_snapshot; };
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_clipboard.reset();
+        m_messages.reset();
+        m_dialog.reset();
+    }
+
+    void windowAsPlaced()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Velquin V7 输出配置"));
+        QCOMPARE(m_window->size(), QSize(364, 342));
+        QVERIFY(m_window->optHTML1->isChecked());
+        QVERIFY(!m_window->XButton4->isEnabled());
+        QCOMPARE(m_window->XButton1->Caption(), QStringLiteral("输出为 TXT 文本格式文件"));
+        m_window->optHTML3->setChecked(true);
+        QVERIFY(!m_window->optHTML1->isChecked() && !m_window->optHTML2->isChecked());
+        QVERIFY(m_window->strOut.isEmpty());
+    }
+
+    void clipboardText_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("plain") << 1 << QString() << QString();
+        QTest::newRow("BMB") << 2 << QStringLiteral("[font=宋体]") << QStringLiteral("[/font]");
+        QTest::newRow("UBB") << 3 << QStringLiteral("[face=宋体]") << QStringLiteral("[/face]");
+    }
+    void clipboardText()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QRadioButton *options[] = {m_window->optHTML1, m_window->optHTML2, m_window->optHTML3};
+        options[option - 1]->setChecked(true);
+        m_window->show();
+        QTest::mouseClick(m_window->XButton3, Qt::LeftButton);
+        const QString text = TextReport(m_snapshot.configuration, m_snapshot.totalText);
+        QCOMPARE(clipboard().texts, QStringList{open + text + close});
+        QVERIFY(text.startsWith(QString(56, QLatin1Char('-'))));
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, QStringLiteral("完成输出到剪贴板！"));
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QVERIFY(m_window->strOut.isEmpty()); // the forum text is not kept
+    }
+
+    void savesTextUnderTheTypedName()
+    {
+        writeBytes(path("report"), "old content");
+        dialog().answers = {path("report")};
+        m_snapshot.configuration.ownName = QStringLiteral("客户ก"); // Thai is not in GBK
+        m_window->SaveTextReport();
+        QCOMPARE(dialog().requests[0].mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(dialog().requests[0].nameFilters.first(), QStringLiteral("文本文件 (*.TXT) (*.[tT][xX][tT])"));
+        const QString report = TextReport(m_snapshot.configuration, m_snapshot.totalText);
+        QCOMPARE(m_window->strOut, report);
+        QVERIFY(report.endsWith(QStringLiteral("客户ก\r\n")));
+        const QByteArray bytes = contents(path("report"));
+        QCOMPARE(bytes, TextFile::encode(report) + "\r\n");
+        QVERIFY(bytes.endsWith(QByteArray("\xbf\xcd\xbb\xa7?\r\n\r\n")));
+        QVERIFY(!QFile::exists(path("report.TXT")));
+        QVERIFY(messages().shown.isEmpty());
+    }
+
+    void emptyConfigurationEndsWithEmptyLine()
+    {
+        m_snapshot = {ResetConfiguration(), QStringLiteral("0元")};
+        dialog().answers = {path("empty.txt")};
+        m_window->SaveTextReport();
+        const QByteArray rule(56, '-');
+        QCOMPARE(contents(path("empty.txt")),
+                 rule + "\r\n" + TextFile::encode(QStringLiteral("总计： 0元")) + "\r\n" + rule + "\r\n\r\n");
+    }
+
+    void cancelAfterEarlierSaveWritesNothing()
+    {
+        dialog().answers = {path("a.txt"), std::nullopt};
+        m_window->SaveTextReport();
+        const QByteArray first = contents(path("a.txt"));
+        m_snapshot.configuration.rows[0].price = QStringLiteral("999");
+        m_window->SaveTextReport();
+        QCOMPARE(contents(path("a.txt")), first);
+        QCOMPARE(dialog().requests.size(), 2);
+        QCOMPARE(dialog().requests[1].proposedName, path("a.txt"));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"a.txt"});
+    }
+
+    void savesWebPage()
+    {
+        dialog().answers = {path("page.htm")};
+        m_window->SaveHtmlReport();
+        QCOMPARE(dialog().requests[0].nameFilters.first(), QStringLiteral("网页文件 (*.HTM) (*.[hH][tT][mM])"));
+        const QByteArray page = contents(path("page.htm"));
+        QVERIFY(page.startsWith("<html><body><table>\r\n<tr><td>CPU"));
+        QVERIFY(page.endsWith("</table></body></html>\r\n"));
+        QCOMPARE(TextFile::decode(page), m_window->strOut + QStringLiteral("\r\n"));
+    }
+
+    void missingHeadFileLeavesExistingPage()
+    {
+        QFile::remove(path("program/htmlout/top.htm"));
+        writeBytes(path("page.htm"), "earlier page");
+        m_window->strOut = QStringLiteral("previous");
+        dialog().answers = {path("page.htm")};
+        m_window->SaveHtmlReport();
+        QCOMPARE(contents(path("page.htm")), QByteArray("earlier page"));
+        QCOMPARE(m_window->strOut, QStringLiteral("previous"));
+        QVERIFY(!m_window->outHtml());
+        QCOMPARE(messages().shown.size(), 1);
+        QVERIFY(messages().shown[0].text.contains(QStringLiteral("没有写入")));
+    }
+
+    void failedWriteIsReported()
+    {
+        dialog().answers = {path("no such folder/report.txt")};
+        m_window->SaveTextReport();
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(!QFile::exists(path("no such folder")));
+    }
+
+    void blogBody()
+    {
+        m_window->outText2();
+        QVERIFY(m_window->strOut.startsWith(QStringLiteral("&lt;font face=\"宋体\"&gt;---")));
+    }
+};
+
+QTEST_MAIN(tst_frmoutput)
+#include "tst_frmoutput.moc"
