@@ -39,7 +39,6 @@ void frmWeb::setPrintPrompt(PrintPrompt prompt)
 
 frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Velquin"));
     resize(7815 / TwipsPerPixel, 6000 / TwipsPerPixel);
     auto *layout = new QVBoxLayout(this);

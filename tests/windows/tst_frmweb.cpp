@@ -1,6 +1,8 @@
 #include "platform/settingsstore.h"
 #include "windows/fakebrowserengine.h"
 #include "windows/frmWeb.h"
+#include "windows/showbrowserpage.h"
+#include "app/forms.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -54,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(QStringList, navigated);
         frmWeb::StartURL = url;
-        auto *window = new frmWeb;
+        auto window = std::make_unique<frmWeb>();
         QCOMPARE(factory().last->addresses, navigated);
         QCOMPARE(window->windowTitle(), QStringLiteral("Velquin"));
         factory().last->titleChanged(QStringLiteral("硬件资料"));
@@ -65,10 +67,10 @@ private Q_SLOTS:
 
     void placementIsKeptBetweenLoads()
     {
-        auto *first = new frmWeb;
+        auto first = std::make_unique<frmWeb>();
         QCOMPARE(first->size(), QSize(521, 400)); // 7815 x 6000 twips
         first->show();
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(first.get()));
         first->move(120, 90);
         first->resize(600, 450);
         first->close();
@@ -77,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(setting("MainWidth"), QStringLiteral("9000"));
         QCOMPARE(setting("MainHeight"), QStringLiteral("6750"));
 
-        auto *second = new frmWeb;
+        auto second = std::make_unique<frmWeb>();
         QCOMPARE(second->pos(), QPoint(120, 90));
         QCOMPARE(second->size(), QSize(600, 450));
         second->close();
@@ -86,7 +88,7 @@ private Q_SLOTS:
     void minimisedCloseKeepsStoredPlace()
     {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("300"));
-        auto *window = new frmWeb;
+        auto window = std::make_unique<frmWeb>();
         window->show();
         window->showMinimized();
         QTRY_VERIFY(window->isMinimized());
@@ -99,7 +101,7 @@ private Q_SLOTS:
     {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainWidth"), QStringLiteral("wide"));
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainHeight"), QStringLiteral("4500"));
-        auto *window = new frmWeb;
+        auto window = std::make_unique<frmWeb>();
         QCOMPARE(window->size(), QSize(521, 300));
         window->close();
     }
@@ -126,7 +128,7 @@ private Q_SLOTS:
         m_answer = userPrints;
         frmWeb::StartURL = QStringLiteral("/tmp/temp.htm");
         frmWeb::ifPrint = requested;
-        auto *window = new frmWeb;
+        auto window = std::make_unique<frmWeb>();
         FakeBrowserEngine *engine = factory().last;
         engine->loadFinished(firstLoadOk);
         QVERIFY(!frmWeb::ifPrint);
@@ -140,6 +142,37 @@ private Q_SLOTS:
         if (prints)
             engine->printFinished(true);
         window->close();
+    }
+
+    void showBrowserPageLoadsAfresh()
+    {
+        ShowBrowserPage(QStringLiteral("/opt/velquin/hard.htm"));
+        frmWeb *first = &Forms::get<frmWeb>();
+        QVERIFY(first->isVisible());
+        first->move(200, 100);
+        ShowBrowserPage(QStringLiteral("/opt/velquin/whatsnew.htm"));
+        QCOMPARE(factory().created, 2);
+        QCOMPARE(factory().last->addresses, QStringList{QStringLiteral("/opt/velquin/whatsnew.htm")});
+        QCOMPARE(Forms::get<frmWeb>().pos(), QPoint(200, 100)); // stored by the unload, read back
+        Forms::unload<frmWeb>();
+    }
+
+    void pendingPrintIsDroppedByTheNextPage()
+    {
+        PrintBrowserPage(QStringLiteral("/tmp/temp.htm"));
+        QVERIFY(frmWeb::ifPrint);
+        // The report never finished loading; the user opens another page.
+        ShowBrowserPage(QStringLiteral("/opt/velquin/bj.htm"));
+        QVERIFY(!frmWeb::ifPrint);
+        factory().last->loadFinished(true);
+        QCOMPARE(m_prompts, 0);
+        QVERIFY(factory().last->printers.isEmpty());
+
+        PrintBrowserPage(QStringLiteral("/tmp/temp.htm"));
+        factory().last->loadFinished(true);
+        QCOMPARE(m_prompts, 1);
+        QCOMPARE(factory().last->printers.size(), 1);
+        Forms::unload<frmWeb>();
     }
 };
 
