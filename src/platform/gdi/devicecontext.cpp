@@ -1,5 +1,9 @@
 #include "platform/gdi/devicecontext.h"
 
+#include "platform/gdi/textengine.h"
+#include "platform/gdi/textformat.h"
+#include "platform/gdi/textlayout.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -141,6 +145,43 @@ void DeviceContext::copyFrom(int xDest, int yDest, int w, int h, const QImage &s
                 out[dx] = in[sx] | 0xFF000000u;
         }
     }
+}
+
+int DeviceContext::drawText(const QString &text, Rect &rect, unsigned format)
+{
+    const TextEngine &engine = textEngine();
+    const auto widthOf = [&](const QString &run) { return engine.width(m_font, run); };
+    const QList<TextLine> lines = layoutText(text, format, rect.width(), widthOf);
+    const int lineHeight = engine.lineHeight(m_font);
+    const int textHeight = int(lines.size()) * lineHeight;
+
+    if (format & TextFormat::CalcRect) {
+        int widest = 0;
+        for (const TextLine &line : lines)
+            widest = std::max(widest, line.width);
+        rect.right = rect.left + widest;
+        rect.bottom = rect.top + textHeight;
+        return textHeight;
+    }
+
+    int y = rect.top;
+    if (format & TextFormat::SingleLine) {
+        if (format & TextFormat::Bottom)
+            y = rect.bottom - textHeight;
+        else if (format & TextFormat::VCenter)
+            y = rect.top + (rect.height() - textHeight) / 2;
+    }
+    const Rect clip = (format & TextFormat::NoClip) ? bounds() : rect.intersected(bounds());
+    for (const TextLine &line : lines) {
+        int x = rect.left;
+        if (format & TextFormat::Right)
+            x = rect.right - line.width;
+        else if (format & TextFormat::Center)
+            x = rect.left + (rect.width() - line.width) / 2;
+        engine.drawRun(*m_image, clip.toQRect(), x, y, m_font, line.text, m_textColor, line.underlined);
+        y += lineHeight;
+    }
+    return textHeight == 0 ? 0 : y - rect.top;
 }
 
 void DeviceContext::drawPicture(int x, int y, const QImage &picture)

@@ -1,6 +1,9 @@
+#include "platform/gdi/blocktextengine.h"
 #include "platform/gdi/devicecontext.h"
+#include "platform/gdi/textformat.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <algorithm>
@@ -58,7 +61,22 @@ Pixels columnOf(int x, int fromY, int toY)
 class tst_devicecontext : public QObject {
     Q_OBJECT
 
+    // The bounding box of everything in `colour`.
+    static QRect inkBox(const QImage &image, ColorRef colour)
+    {
+        QRect box;
+        for (const QPoint &p : pixelsIn(image, colour))
+            box |= QRect(p, QSize(1, 1));
+        return box;
+    }
+
 private Q_SLOTS:
+    void init()
+    {
+        Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>(6, 12));
+    }
+    void cleanupTestCase() { Gdi::setTextEngine(nullptr); }
+
     void surfaceIsThirtyTwoBitAtRatioOne()
     {
         QImage image(5, 4, QImage::Format_Indexed8);
@@ -245,6 +263,125 @@ private Q_SLOTS:
         dc.drawPictureScaled({0, 0, 2, 1}, picture);
         QCOMPARE(dc.pixel(0, 0), rgb(0, 0, 255));
         QCOMPARE(dc.pixel(1, 0), paper);
+    }
+    void accessKeyIsUnderlinedAndNotMeasured()
+    {
+        QImage image = Gdi::makeSurface(40, 16, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect measure{0, 0, 0, 0};
+        QCOMPARE(dc.drawText("&File", measure, Gdi::TextFormat::CalcRect), 12);
+        QCOMPARE(measure, (Rect{0, 0, 24, 12}));
+        QVERIFY(pixelsIn(image, ink).isEmpty()); // measuring draws nothing
+
+        Rect r{0, 0, 40, 16};
+        dc.drawText("&File", r, Gdi::TextFormat::SingleLine);
+        // F: a block of 5 by 10 in the first cell, the underline on the cell's last row.
+        QCOMPARE(inkBox(image, ink), QRect(0, 0, 23, 12));
+        QCOMPARE(pixelsIn(image, ink).count(QPoint(5, 11)), 1);  // underline under F, whole cell
+        QCOMPARE(dc.pixel(6, 11), paper);                        // nothing under i
+        QCOMPARE(dc.pixel(5, 0), paper);                         // gap between F and i
+        QCOMPARE(dc.pixel(0, 10), paper);                        // the row above the underline
+    }
+
+    void alignmentPlacesTheText_data()
+    {
+        QTest::addColumn<unsigned>("format");
+        QTest::addColumn<QPoint>("at"); // top-left corner of "ab" (12 by 12) in (10, 10, 70, 40)
+        QTest::addColumn<int>("height");
+        QTest::newRow("0x25 centre, middle, single line") << 0x25u << QPoint(34, 19) << 21;
+        QTest::newRow("0x24 left, middle") << 0x24u << QPoint(10, 19) << 21;
+        QTest::newRow("0x26 right, middle") << 0x26u << QPoint(58, 19) << 21;
+        QTest::newRow("0x21 centre, top") << 0x21u << QPoint(34, 10) << 12;
+        QTest::newRow("0x29 centre, bottom") << 0x29u << QPoint(34, 28) << 30;
+        QTest::newRow("0x11 word break, centre") << 0x11u << QPoint(34, 10) << 12;
+        QTest::newRow("0x15 middle needs a single line") << 0x15u << QPoint(34, 10) << 12;
+        QTest::newRow("0x40000 word ellipsis, left") << 0x40000u << QPoint(10, 10) << 12;
+        QTest::newRow("0 left, top") << 0u << QPoint(10, 10) << 12;
+    }
+    void alignmentPlacesTheText()
+    {
+        QFETCH(unsigned, format);
+        QFETCH(QPoint, at);
+        QFETCH(int, height);
+        QImage image = Gdi::makeSurface(80, 50, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect r{10, 10, 70, 40};
+        QCOMPARE(dc.drawText("ab", r, format), height);
+        QCOMPARE(inkBox(image, ink), QRect(at, QSize(11, 10)));
+        QCOMPARE(r, (Rect{10, 10, 70, 40}));
+    }
+
+    void centringTruncatesTowardsZero()
+    {
+        QImage image = Gdi::makeSurface(80, 20, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect odd{0, 0, 25, 13};   // (25 - 12) / 2 = 6, (13 - 12) / 2 = 0
+        dc.drawText("ab", odd, 0x25);
+        QCOMPARE(inkBox(image, ink).topLeft(), QPoint(6, 0));
+        image.fill(Gdi::toQRgb(paper));
+        Rect narrow{20, 0, 30, 12}; // text wider than the box: (10 - 24) / 2 = -7
+        dc.drawText("abcd", narrow, 0x25 | Gdi::TextFormat::NoClip);
+        QCOMPARE(inkBox(image, ink).left(), 13);
+    }
+
+    void textIsClippedToItsRectangle()
+    {
+        QImage image = Gdi::makeSurface(40, 20, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect r{0, 0, 9, 6};
+        dc.drawText("ab", r, Gdi::TextFormat::SingleLine);
+        QCOMPARE(inkBox(image, ink), QRect(0, 0, 9, 6));
+        dc.drawText("ab", r, Gdi::TextFormat::SingleLine | Gdi::TextFormat::NoClip);
+        QCOMPARE(inkBox(image, ink), QRect(0, 0, 11, 10));
+    }
+
+    void ellipsisCutsToFit()
+    {
+        QImage image = Gdi::makeSurface(60, 20, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect r{0, 0, 32, 12};
+        dc.drawText("abcdefgh", r, Gdi::TextFormat::WordEllipsis);
+        // "ab..." is five cells, 30 pixels; the last block ends one short of it.
+        QCOMPARE(inkBox(image, ink), QRect(0, 0, 29, 10));
+    }
+
+    void measuringWrappedText()
+    {
+        QImage image = Gdi::makeSurface(10, 10, paper);
+        DeviceContext dc(image);
+        Rect r{5, 5, 35, 5};
+        QCOMPARE(dc.drawText("aa bb cc", r, Gdi::TextFormat::WordBreak | Gdi::TextFormat::CalcRect), 24);
+        QCOMPARE(r, (Rect{5, 5, 35, 29}));
+        Rect wide{0, 0, 0, 0};
+        dc.drawText("常规设置", wide, Gdi::TextFormat::CalcRect);
+        QCOMPARE(wide, (Rect{0, 0, 48, 12}));
+        Rect empty{3, 4, 3, 4};
+        QCOMPARE(dc.drawText("", empty, Gdi::TextFormat::CalcRect), 0);
+        QCOMPARE(empty, (Rect{3, 4, 3, 4}));
+    }
+
+    void qtEngineDrawsInTheFont()
+    {
+        Gdi::setTextEngine(nullptr);
+        QImage image = Gdi::makeSurface(80, 30, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(rgb(0, 0, 0));
+        QFont font;
+        font.setPixelSize(12);
+        dc.setFont(font);
+        Rect measure{0, 0, 0, 0};
+        dc.drawText("&File", measure, Gdi::TextFormat::CalcRect);
+        QCOMPARE(measure.right, QFontMetrics(font).horizontalAdvance("File"));
+        QCOMPARE(measure.bottom, QFontMetrics(font).height());
+        Rect r{0, 0, 80, 30};
+        dc.drawText("&File", r, Gdi::TextFormat::SingleLine);
+        QVERIFY(pixelsIn(image, paper).size() < 80 * 30);
+        QVERIFY(inkBox(image, rgb(0, 0, 0)).right() < measure.right + 1);
     }
 };
 

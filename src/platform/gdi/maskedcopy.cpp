@@ -1,0 +1,38 @@
+#include "platform/gdi/maskedcopy.h"
+
+namespace Gdi {
+
+void paintTransparent(DeviceContext &dest, int xDest, int yDest, int width, int height,
+                      const QImage &source, int xSrc, int ySrc, ColorRef mask)
+{
+    if (source.isNull() || width <= 0 || height <= 0)
+        return;
+    const QImage from = source.convertToFormat(QImage::Format_RGB32);
+    const QRgb transparent = toQRgb(mask);
+    for (int j = 0; j < height; ++j) {
+        const qint64 sy = qint64(ySrc) + j;
+        if (sy < 0 || sy >= from.height())
+            continue;
+        const QRgb *in = reinterpret_cast<const QRgb *>(from.constScanLine(int(sy)));
+        for (int i = 0; i < width; ++i) {
+            const qint64 sx = qint64(xSrc) + i;
+            if (sx < 0 || sx >= from.width())
+                continue;
+            const QRgb value = in[sx] | 0xFF000000u;
+            if (value != transparent)
+                dest.setPixel(int(qint64(xDest) + i), int(qint64(yDest) + j), fromQRgb(value));
+        }
+    }
+}
+
+void paintTransparentIcon(DeviceContext &dest, int xDest, int yDest, int width, int height,
+                          const QImage &icon, int xSrc, int ySrc, ColorRef mask)
+{
+    if (icon.isNull() || width <= 0 || height <= 0)
+        return;
+    QImage surface = makeSurface(width, height, mask);
+    DeviceContext(surface).drawPicture(0, 0, icon);
+    paintTransparent(dest, xDest, yDest, width, height, surface, xSrc, ySrc, mask);
+}
+
+} // namespace Gdi
