@@ -37,6 +37,7 @@ frmOutput::frmOutput(QWidget *parent)
     setFixedSize(5460 / TwipsPerPixel, 5130 / TwipsPerPixel);
     setModal(true);
     setAutoFillBackground(false);
+    setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
 
     auto *label1 = new QLabel(QStringLiteral("请选择输出方式："), this);
     label1->setFont(FontDescription{QStringLiteral("宋体"), 12, true}.toQFont());
@@ -50,21 +51,26 @@ frmOutput::frmOutput(QWidget *parent)
         b->setGeometry(twips(720, top, 2535, 375));
         return b;
     };
-    const auto note = [&](const QString &text, int top) {
-        auto *label = new QLabel(text, this);
+    // The notes under the buttons: two lines in the window's font. The installed CJK faces space
+    // their lines wider than the original face, so each note takes the whole gap below its button.
+    const auto note = [&](const QString &text, int buttonTop) {
+        auto *label = new QLabel(QStringLiteral("<p style=\"line-height: 90%; margin: 0\">%1</p>").arg(text), this);
+        label->setAccessibleName(text);
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: #8080ff; background: transparent;"));
-        label->setGeometry(twips(1200, top, 3135, 375));
+        const QRect below = twips(1200, buttonTop + 375, 3135, 900 - 375);
+        label->setGeometry(below.adjusted(0, 1, 0, 0));
         return label;
     };
     XButton1 = button(QStringLiteral("输出为 TXT 文本格式文件"), 600);
-    note(QStringLiteral("让您方便快捷的用记事本等所有的文本处理软件打开编辑。"), 1080);
+    note(QStringLiteral("让您方便快捷的用记事本等所有的文本处理软件打开编辑。"), 600);
     XButton2 = button(QStringLiteral("输出为 HTML 网页格式"), 1500);
-    note(QStringLiteral("输出成美观的表格，而且还能发布到您的网站上。"), 1980);
+    note(QStringLiteral("输出成美观的表格，而且还能发布到您的网站上。"), 1500);
     XButton3 = button(QStringLiteral("直接输出到剪贴板"), 2400);
-    note(QStringLiteral("想在DIY区成为灌水高手吗？那就把你的配置直接输出到剪贴板吧！"), 2880);
+    note(QStringLiteral("想在DIY区成为灌水高手吗？那就把你的配置直接输出到剪贴板吧！"), 2400);
     XButton4 = button(QStringLiteral("Blog It!"), 3300);
-    note(QStringLiteral("直接把配置发布到 Blog 上。（需要 metaWeblog 功能支持）"), 3780);
+    note(QStringLiteral("直接把配置发布到 Blog 上。（需要 metaWeblog 功能支持）"), 3300);
     // The blog posting window is not part of this program yet.
     XButton4->setEnabled(false);
 
@@ -72,7 +78,9 @@ frmOutput::frmOutput(QWidget *parent)
         auto *o = new QRadioButton(caption, this);
         o->setToolTip(tip);
         o->setStyleSheet(QStringLiteral("QRadioButton { background: #f0f7fd; }"));
-        o->setGeometry(twips(left, 4320, 1335, 255));
+        QRect place = twips(left, 4320, 1335, 255);
+        place.setWidth(std::max(place.width(), o->sizeHint().width())); // the caption whole
+        o->setGeometry(place);
         return o;
     };
     optHTML1 = option(QStringLiteral("不含UBB代码"), QStringLiteral("按照常规输出到剪贴板。"), 480);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +79,26 @@ private Q_SLOTS:
         m_window->optHTML3->setChecked(true);
         QVERIFY(!m_window->optHTML1->isChecked() && !m_window->optHTML2->isChecked());
         QVERIFY(m_window->strOut.isEmpty());
+    }
+
+    void captionsFitAndNothingOverlaps()
+    {
+        m_window->show();
+        QList<QWidget *> placed;
+        for (QWidget *child : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLabel *>(child) || qobject_cast<XButton *>(child))
+                placed << child;
+        QCOMPARE(placed.size(), 9);
+        for (QWidget *a : placed) {
+            QVERIFY(m_window->rect().contains(a->geometry()));
+            QVERIFY2(a->height() >= a->heightForWidth(a->width()), qPrintable(QString::number(a->height()) + " " + QString::number(a->heightForWidth(a->width()))));
+            for (QWidget *b : placed)
+                QVERIFY(a == b || !a->geometry().intersects(b->geometry()));
+        }
+        for (QRadioButton *option : {m_window->optHTML1, m_window->optHTML2, m_window->optHTML3}) {
+            QVERIFY(option->width() >= option->sizeHint().width());
+            QVERIFY(!option->geometry().intersects(m_window->optHTML1->geometry()) || option == m_window->optHTML1);
+        }
     }
 
     void clipboardText_data()
