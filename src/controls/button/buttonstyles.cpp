@@ -1,0 +1,111 @@
+// Styles 0 to 4 and 6: the looks drawn with the platform's edges, frames and fills.
+
+#include "controls/button/buttonstyles.h"
+
+#include "controls/button/buttoncolors.h"
+#include "controls/button/buttontheme.h"
+#include "controls/button/buttontoolkit.h"
+#include "platform/gdi/edge.h"
+#include "platform/gdi/systemcolors.h"
+
+using ButtonColors::SystemRgb;
+using Gdi::ColorRef;
+namespace SystemColor = Gdi::SystemColor;
+namespace Edge = Gdi::Edge;
+
+namespace {
+
+ColorRef face() { return SystemRgb(SystemColor::BtnFace); }
+
+// The face colour of styles 1 and 2: the rest colour at rest and when disabled.
+ColorRef thinBack(const FaceInputs &in)
+{
+    if (in.state == 1 || in.state == 4)
+        return in.useCustomColors ? in.backColor : face();
+    return in.useCustomColors ? in.highlightColor : face();
+}
+
+void fullEdge(ButtonSurface &s, unsigned edge)
+{
+    ButtonToolkit::EdgeBox(s.dc(), 0, 0, float(s.width()), float(s.height()), edge, Gdi::EdgeSide::All);
+}
+
+// An outline in the back colour itself: no edge shows.
+void noEdge(ButtonSurface &s)
+{
+    s.dc().outlineBox(0, 0, s.width() - 1, s.height() - 1, s.backColor());
+}
+
+} // namespace
+
+namespace ButtonStyles {
+
+void PaintStyleRaised(ButtonSurface &s, const FaceInputs &in)
+{
+    if (in.state == 1)
+        s.setBackColor(in.useCustomColors ? in.backColor : face());
+    else
+        s.setBackColor(in.useCustomColors ? in.highlightColor : face());
+    fullEdge(s, in.state == 3 ? Edge::Sunken : Edge::Raised);
+    if ((in.showFocus && in.hasFocus) || (!in.hasFocus && in.displayAsDefault))
+        s.dc().outlineBox(0, 0, s.width() - 1, s.height() - 1, Gdi::rgb(0, 0, 0));
+}
+
+void PaintStyleThin(ButtonSurface &s, const FaceInputs &in)
+{
+    s.setBackColor(thinBack(in));
+    switch (in.state) {
+    case 3: fullEdge(s, Edge::SunkenOuter); break;
+    case 4: noEdge(s); break;
+    default: fullEdge(s, Edge::RaisedInner); break;
+    }
+}
+
+void PaintStyleFlat(ButtonSurface &s, const FaceInputs &in)
+{
+    s.setBackColor(thinBack(in));
+    switch (in.state) {
+    case 2: fullEdge(s, Edge::RaisedInner); break;
+    case 3: fullEdge(s, Edge::SunkenOuter); break;
+    default: noEdge(s); break;
+    }
+}
+
+void PaintStyleEtched(ButtonSurface &s, const FaceInputs &in)
+{
+    const ColorRef shadow = SystemRgb(SystemColor::BtnShadow);
+    s.setBackColor(in.useCustomColors ? in.backColor : face());
+    ColorRef fill;
+    switch (in.state) {
+    case 2:
+        fill = in.useCustomColors ? ButtonColors::MixColors(in.highlightColor, in.backColor)
+                                  : ButtonColors::MixColors(shadow, face());
+        break;
+    case 3: fill = in.useCustomColors ? in.highlightColor : shadow; break;
+    default: fill = in.useCustomColors ? in.backColor : face(); break;
+    }
+    s.dc().fillRect({4, 4, s.width() - 4, s.height() - 4}, fill);
+    ButtonToolkit::DoubleFrame(s.dc(), 0, 0, s.width() - 1, s.height() - 1, shadow,
+                               SystemRgb(SystemColor::Window), fill);
+}
+
+void PaintStylePale(ButtonSurface &s, const FaceInputs &in)
+{
+    const int W = s.width(), H = s.height();
+    if (in.state == 2 || in.state == 3) {
+        const ColorRef base = in.useCustomColors ? in.highlightColor : SystemRgb(SystemColor::Highlight);
+        s.dc().fillBox(0, 0, W - 1, H - 1, ButtonColors::WhitenColor(base, in.state == 2 ? 176 : 128));
+        s.dc().outlineBox(0, 0, W - 1, H - 1, base);
+    } else {
+        s.dc().fillBox(0, 0, W, H, ButtonColors::WhitenColor(in.useCustomColors ? in.backColor : face(), 32));
+    }
+}
+
+bool PaintStyleTheme(ButtonSurface &s, const FaceInputs &in)
+{
+    s.setBackColor(face());
+    const int themeState = (in.hasFocus && in.state == 1) ? 5 : in.state;
+    return buttonTheme().paintBackground(s.dc(), s.dc().bounds(), QStringLiteral("Button"), 1, themeState);
+}
+
+} // namespace ButtonStyles

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "controls/button/buttonsurface.h"
+
+// The faces of the looks: each a function of the surface and the face inputs alone.
+namespace ButtonStyles {
+
+void PaintStyleRaised(ButtonSurface &surface, const FaceInputs &in);  // 0
+void PaintStyleThin(ButtonSurface &surface, const FaceInputs &in);    // 1
+void PaintStyleFlat(ButtonSurface &surface, const FaceInputs &in);    // 2
+void PaintStyleEtched(ButtonSurface &surface, const FaceInputs &in);  // 3
+void PaintStylePale(ButtonSurface &surface, const FaceInputs &in);    // 4
+// 6: the visual theme's push button; false (and only the back colour set) without a theme.
+bool PaintStyleTheme(ButtonSurface &surface, const FaceInputs &in);
+void PaintStyleChamfered(ButtonSurface &surface, const FaceInputs &in); // 8
+
+} // namespace ButtonStyles

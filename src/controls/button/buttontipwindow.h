@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/gdi/colorref.h"
+#include "platform/gdi/rect.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// A button's own tip: a plain or balloon-shaped window with an optional title line and title
+// icon, in the button's colours or the system's. It watches the button itself: it shows when the
+// pointer rests over the tool rectangle and hides when the pointer leaves or a button is pressed.
+class ButtonTipWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The title icons by their numbers: 0 none, 1 information, 2 warning, 3 error.
+    enum TitleIcon { NoIcon = 0, Information = 1, Warning = 2, Error = 3 };
+
+    struct Settings {
+        QString text;
+        bool balloon = false;
+        bool setTitle = false; // a title line (possibly with an empty text) is shown
+        QString title;
+        int titleIcon = NoIcon;
+        std::optional<Gdi::ColorRef> textColor; // none: the system's
+        std::optional<Gdi::ColorRef> backColor;
+        Gdi::Rect toolRect; // in the button's coordinates
+    };
+
+    ButtonTipWindow(QWidget *button, const Settings &settings);
+    ~ButtonTipWindow() override;
+
+    const Settings &settings() const { return m_settings; }
+    QWidget *tool() const { return m_tool; }
+    // The colours the tip is painted in.
+    QColor textColor() const;
+    QColor backColor() const;
+
+    // Shows the tip for the pointer at `globalPos` (what the pointer resting on the tool does).
+    void popUp(const QPoint &globalPos);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSize layoutSize() const;
+    QPixmap titlePixmap() const;
+
+    Settings m_settings;
+    QPointer<QWidget> m_tool;
+};
