@@ -1,6 +1,7 @@
 #include "platform/fontnames.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace FontNames {
@@ -79,6 +80,9 @@ QString resolve(const QString &name, const QStringList &installedFamilies)
 
 QString installedFace(const QString &name)
 {
+    // The font database needs the application object; before it exists nothing is kept.
+    if (!qGuiApp)
+        return name;
     static const QStringList installed = QFontDatabase::families();
     return resolve(name, installed);
 }

@@ -12,7 +12,8 @@ namespace FontNames {
 // sans face), else the name unchanged. Names are compared without regard to case.
 QString resolve(const QString &name, const QStringList &installedFamilies);
 
-// resolve() against the faces installed here; the installed list is read once, on the first call.
+// resolve() against the faces installed here; the installed list is read once, on the first call
+// made while the application object exists (before that the name is given back unchanged).
 QString installedFace(const QString &name);
 
 } // namespace FontNames

@@ -1,7 +1,7 @@
 #include "platform/fontdescription.h"
 #include "platform/fontnames.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -44,6 +44,17 @@ private Q_SLOTS:
         QVERIFY(font.underline());
         QVERIFY(font.strikeOut());
         QCOMPARE(font.family(), FontNames::installedFace(QStringLiteral("Verdana")));
+    }
+
+    void storedNamesBecomeInstalledFaces()
+    {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &name : {QStringLiteral("宋体"), QStringLiteral("Verdana")}) {
+            const QString face = FontNames::installedFace(name);
+            if (face == name && !installed.contains(name))
+                QSKIP("no stand-in face installed (the setup installs them)");
+            QVERIFY2(installed.contains(face), qPrintable(face));
+        }
     }
 
     void namesMapToInstalledFaces_data()

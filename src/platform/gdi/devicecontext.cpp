@@ -191,7 +191,7 @@ void DeviceContext::drawPicture(int x, int y, const QImage &picture)
 
 void DeviceContext::drawPictureScaled(const Rect &target, const QImage &picture)
 {
-    if (picture.isNull() || target.isEmpty())
+    if (picture.isNull() || target.isEmpty() || m_image->isNull())
         return;
     QPainter painter(m_image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -90,6 +90,23 @@ private Q_SLOTS:
         QCOMPARE(dc.pixel(1, 2), rgb(0x12, 0x34, 0x56));
     }
 
+    void emptySurfaceTakesEveryCallQuietly()
+    {
+        QImage image;
+        DeviceContext dc(image);
+        dc.clear(ink);
+        dc.fillRect({0, 0, 5, 5}, ink);
+        dc.frameRect({0, 0, 5, 5}, ink);
+        dc.line(0, 0, 5, 3, ink);
+        dc.setPixel(0, 0, ink);
+        dc.copyFrom(0, 0, 2, 2, Gdi::makeSurface(2, 2, ink));
+        dc.drawPicture(0, 0, Gdi::makeSurface(2, 2, ink));
+        Rect r{0, 0, 20, 20};
+        dc.drawText("ab", r, 0);
+        QCOMPARE(dc.pixel(0, 0), Gdi::InvalidColor);
+        QVERIFY(image.isNull());
+    }
+
     void lineLeavesOutItsEndPoint_data()
     {
         QTest::addColumn<QLine>("line");
