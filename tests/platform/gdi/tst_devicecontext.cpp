@@ -129,6 +129,12 @@ private Q_SLOTS:
             << QLine(0, 0, 4, 2) << Pixels{{0, 0}, {1, 0}, {2, 1}, {3, 1}};
         QTest::newRow("clipped left and right") << QLine(-5, 3, 40, 3) << rowOf(3, 0, 15);
         QTest::newRow("clipped top and bottom") << QLine(7, -3, 7, 30) << columnOf(7, 0, 15);
+        QTest::newRow("clipped, leftwards") << QLine(40, 3, -5, 3) << rowOf(3, 0, 15);
+        QTest::newRow("clipped, upwards") << QLine(7, 30, 7, -3) << columnOf(7, 0, 15);
+        QTest::newRow("diagonal leaving at the bottom right")
+            << QLine(13, 13, 20, 20) << Pixels{{13, 13}, {14, 14}, {15, 15}};
+        QTest::newRow("diagonal from outside, up-left")
+            << QLine(18, 18, 12, 12) << Pixels{{15, 15}, {14, 14}, {13, 13}};
         QTest::newRow("diagonal through the corner")
             << QLine(-2, -2, 3, 3) << Pixels{{0, 0}, {1, 1}, {2, 2}};
         QTest::newRow("entirely outside") << QLine(-9, -1, 20, -1) << Pixels{};

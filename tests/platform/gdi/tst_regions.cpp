@@ -42,6 +42,16 @@ private Q_SLOTS:
         QVERIFY(Gdi::rectRegion({5, 5, 5, 9}).isEmpty());
     }
 
+    void slantedEdgesTakeThePixelsWhoseCornerIsInside()
+    {
+        // Crossings at 5, 3 1/3 and 1 2/3: a pixel whose top-left corner lies left of the edge.
+        QRegion right = QRegion(0, 0, 5, 1) + QRegion(0, 1, 4, 1) + QRegion(0, 2, 2, 1);
+        QCOMPARE(polygonRegion({{0, 0}, {5, 0}, {0, 3}}), right);
+        // Mirrored into negative columns: crossings at -5, -3 1/3 and -1 2/3 on the left side.
+        QRegion left = QRegion(-5, 0, 5, 1) + QRegion(-3, 1, 3, 1) + QRegion(-1, 2, 1, 1);
+        QCOMPARE(polygonRegion({{-5, 0}, {0, 0}, {0, 3}}), left);
+    }
+
     void alternateFillLeavesTheOverlapOut()
     {
         // A figure-of-two rectangles drawn as one outline: the inner square is crossed twice.
