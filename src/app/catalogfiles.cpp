@@ -21,23 +21,42 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
     const std::optional<QString> text = TextFile::readText(path);
     if (!text)
         return;
-    const QStringView separator = u"|";
+    // Lines come grouped by category and manufacturer, so the previous line's answers are
+    // usually this line's as well.
+    QStringView lastPartName;
+    qint16 part = GetPartIndex(lastPartName);
+    QStringView lastCorpName;
+    int lastCorpPart = -1;
+    std::optional<qint16> corp;
     TextFile::forEachLine(*text, [&](QStringView line) {
-        const qint16 part = GetPartIndex(GetFieldView(separator, line, 4));
-        const std::optional<qint16> corp =
-            FindCorpIndex(corpNames, GetFieldView(separator, line, 1), part);
+        FieldReader fields(u"|", line);
+        const QStringView corpName = fields.next();
+        const QStringView name = fields.next();
+        const QStringView priceText = fields.next();
+        const QStringView partName = fields.next();
+        const QStringView note = fields.next();
+
+        if (partName != lastPartName) {
+            part = GetPartIndex(partName);
+            lastPartName = partName;
+        }
+        if (part != lastCorpPart || corpName != lastCorpName) {
+            corp = FindCorpIndex(corpNames, corpName, part);
+            lastCorpName = corpName;
+            lastCorpPart = part;
+        }
         if (!corp || *corp > OtherCorpIndex)
             return false;
         CatalogCorp &cell = catalog[part].Corp[*corp];
         if (cell.Count >= CatalogModelCount)
             return false;
-        const std::optional<qint16> price = ParsePriceText(GetFieldView(separator, line, 3));
+        const std::optional<qint16> price = ParsePriceText(priceText);
         if (!price)
             return false;
         CatalogModel &model = cell.Model[cell.Count];
-        model.Name = GetFieldView(separator, line, 2).toString();
+        model.Name = name.toString();
         model.Price = *price;
-        model.Note = GetFieldView(separator, line, 5).toString();
+        model.Note = note.toString();
         ++cell.Count;
         return true;
     });

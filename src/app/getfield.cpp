@@ -1,20 +1,18 @@
 #include "app/getfield.h"
 
+FieldReader::FieldReader(QStringView separator, QStringView text)
+    : m_separator(separator), m_text(text), m_atEnd(text.isEmpty())
+{
+}
+
 QStringView GetFieldView(QStringView separator, QStringView text, int n)
 {
-    if (n < 1 || text.isEmpty())
+    if (n < 1)
         return {};
-    if (separator.isEmpty())
-        return n == 1 ? text : QStringView();
-    qsizetype start = 0;
-    for (int field = 1; field < n; ++field) {
-        const qsizetype next = text.indexOf(separator, start);
-        if (next < 0)
-            return {};
-        start = next + separator.size();
-    }
-    const qsizetype end = text.indexOf(separator, start);
-    return end < 0 ? text.mid(start) : text.mid(start, end - start);
+    FieldReader reader(separator, text);
+    for (int field = 1; field < n && !reader.atEnd(); ++field)
+        reader.next();
+    return reader.next();
 }
 
 QString GetField(const QString &separator, const QString &text, int n)

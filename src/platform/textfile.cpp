@@ -11,16 +11,47 @@ namespace TextFile {
 // and writes "?" for a character it has no code for.
 static constexpr char CodecName[] = "GBK";
 
+namespace {
+
+// Decodes GBK bytes arriving in pieces straight into one string.
+class Decoding {
+public:
+    // Room for `expectedBytes` and the closing line feed, so a whole file is decoded in place.
+    explicit Decoding(qsizetype expectedBytes)
+    {
+        m_text.resize(m_decoder.requiredSpace(expectedBytes + 1));
+    }
+
+    void feed(QByteArrayView bytes)
+    {
+        const qsizetype needed = m_decoder.requiredSpace(bytes.size());
+        if (m_text.size() - m_used < needed)
+            m_text.resize(qMax(m_text.size() * 2, m_used + needed));
+        m_used = m_decoder.appendToBuffer(m_text.data() + m_used, bytes) - m_text.constData();
+    }
+
+    QString finish()
+    {
+        // The converter holds back a lead byte that ends the input; a line feed after it makes
+        // it show up as U+FFFD.
+        feed("\n");
+        m_text.resize(m_used - 1);
+        return std::move(m_text);
+    }
+
+private:
+    QStringDecoder m_decoder {CodecName};
+    QString m_text;
+    qsizetype m_used = 0;
+};
+
+} // namespace
+
 QString decode(QByteArrayView bytes)
 {
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-    if (bytes.isEmpty() || uchar(bytes.back()) < 0x80)
-        return decoder.decode(bytes);
-    // The converter silently drops a lead byte that ends the input; a line feed after it makes
-    // it show up as U+FFFD.
-    QString text = decoder.decode(bytes.toByteArray() + '\n');
-    text.chop(1);
-    return text;
+    Decoding decoding(bytes.size());
+    decoding.feed(bytes);
+    return decoding.finish();
 }
 
 QByteArray encode(QStringView text)
@@ -44,10 +75,16 @@ std::optional<QString> readText(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decode(bytes);
+    Decoding decoding(file.size());
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 count = file.read(buffer, sizeof buffer);
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return decoding.finish();
+        decoding.feed(QByteArrayView(buffer, count));
+    }
 }
 
 std::optional<QStringList> readLines(const QString &path)

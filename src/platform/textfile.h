@@ -31,22 +31,17 @@ QStringList splitLines(QStringView text);
 template <typename Visit>
 void forEachLine(QStringView text, Visit &&visit)
 {
-    const qsizetype size = text.size();
-    const QChar *data = text.data();
     qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < size) {
-        if (data[i] != u'\r') {
-            ++i;
-            continue;
-        }
-        if (!visit(text.mid(start, i - start)))
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(u'\r', start);
+        if (end < 0) {
+            visit(text.mid(start));
             return;
-        i += (i + 1 < size && data[i + 1] == u'\n') ? 2 : 1;
-        start = i;
+        }
+        if (!visit(text.mid(start, end - start)))
+            return;
+        start = end + ((end + 1 < text.size() && text[end + 1] == u'\n') ? 2 : 1);
     }
-    if (start < size)
-        visit(text.mid(start));
 }
 
 // The whole file decoded from GBK, or nullopt when it cannot be opened or read.

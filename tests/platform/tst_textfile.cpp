@@ -102,6 +102,27 @@ private Q_SLOTS:
         QCOMPARE(lines->first().split('|').size(), 2);
     }
 
+    void readLargeFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray filler(65535, 'a');
+        // Files are read in pieces of 64 KiB: this character's two bytes lie in two pieces.
+        QTest::newRow("character across pieces")
+            << filler + "\xd6\xf7\r\n" << QString(filler) + QString::fromUtf8("主\r\n");
+        QTest::newRow("lead byte at the very end")
+            << filler + "\xd6" << QString(filler) + QChar::ReplacementCharacter;
+    }
+
+    void readLargeFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("big.nte"), bytes);
+        QCOMPARE(TextFile::readText(dir.filePath("big.nte")), text);
+    }
+
     void readMissingFile()
     {
         QTemporaryDir dir;
