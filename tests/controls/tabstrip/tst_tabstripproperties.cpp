@@ -1,0 +1,152 @@
+#include "controls/tabstrip/xpkestreltab.h"
+
+#include "platform/gdi/colortranslation.h"
+#include "platform/gdi/systemcolors.h"
+#include "platform/propertybag.h"
+
+#include <QTest>
+
+namespace {
+
+Picture bitmap(QRgb fill)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(fill);
+    return {Picture::Kind::Bitmap, image};
+}
+
+} // namespace
+
+class tst_tabstripproperties : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
+
+    void newStripWritesEveryKeyInOrder()
+    {
+        xpKestrelTab strip;
+        strip.AddTab();
+        PropertyBag bag;
+        strip.WriteProperties(bag);
+        QCOMPARE(bag.keys(),
+                 (QStringList{"Alignment", "TabHeight", "BackColor", "BackColorScroll", "ForeColor",
+                              "ForeColorActive", "ForeColorHot", "ForeColorDisabled", "FrameColor",
+                              "ScrollArrowColor", "MaskColor", "TabHotStripColor", "SelectedTab", "Font",
+                              "NumberOfTabs", "AutoSize1", "TabWidth1", "TabText1", "TabEnabled1",
+                              "AutoSize2", "TabWidth2", "TabText2", "TabEnabled2"}));
+        QCOMPARE(bag.read<qint32>("NumberOfTabs", 0), 2);
+        QCOMPARE(bag.read<QString>("TabText2", {}), QStringLiteral("Tab2"));
+        QCOMPARE(bag.read<qint32>("TabHeight", 0), 22);
+        QCOMPARE(bag.read<Gdi::ColorRef>("ForeColor", 1), *Gdi::systemColor(Gdi::SystemColor::BtnText));
+    }
+
+    void onlyTabsWithAPictureStoreOne()
+    {
+        xpKestrelTab strip;
+        strip.AddTab();
+        strip.AddTab();
+        strip.setTabPicture(2, bitmap(0xFF00FF00));
+        PropertyBag bag;
+        strip.WriteProperties(bag);
+        const QStringList pictureKeys = bag.keys().filter("TabPicture");
+        QCOMPARE(pictureKeys, QStringList{"TabPicture2"});
+        QCOMPARE(bag.keys().indexOf("TabPicture2") + 1, bag.keys().indexOf("AutoSize2"));
+    }
+
+    void writeAndReadKeepEverything()
+    {
+        xpKestrelTab strip;
+        strip.resize(500, 300);
+        strip.setTabCaption(1, QStringLiteral("常规设置(&G)"));
+        strip.AddTab(90, QStringLiteral("报价显示 ½ €"), false, false, bitmap(0xFFFF00FF));
+        strip.AddTab(70, QStringLiteral("Tom && Jerry"));
+        strip.setAlignment(xpKestrelTab::AlignRight);
+        strip.setTabHeight(30);
+        strip.setBackColor(Gdi::rgb(236, 233, 216));
+        strip.setBackColorScroll(Gdi::rgb(1, 2, 3));
+        strip.setForeColor(Gdi::rgb(4, 5, 6));
+        strip.setForeColorActive(Gdi::rgb(7, 8, 9));
+        strip.setForeColorHot(Gdi::rgb(10, 11, 12));
+        strip.setForeColorDisabled(Gdi::rgb(13, 14, 15));
+        strip.setFrameColor(Gdi::rgb(16, 17, 18));
+        strip.setScrollArrowColor(Gdi::rgb(19, 20, 21));
+        strip.setMaskColor(Gdi::rgb(22, 23, 24));
+        strip.setTabHotStripColor(Gdi::rgb(25, 26, 27));
+        strip.setSelectedTab(3);
+        FontDescription font;
+        font.name = QStringLiteral("Verdana");
+        font.pointSize = 10.5;
+        font.bold = true;
+        strip.setFont(font);
+        PropertyBag bag;
+        strip.WriteProperties(bag);
+
+        xpKestrelTab loaded;
+        loaded.ReadProperties(bag);
+        PropertyBag again;
+        loaded.WriteProperties(again);
+        QCOMPARE(again.keys(), bag.keys());
+        for (const QString &key : bag.keys())
+            QVERIFY2(again.value(key) == bag.value(key), qPrintable(key));
+        QCOMPARE(loaded.TabCaption(1), QStringLiteral("常规设置(&G)"));
+        QCOMPARE(loaded.TabCaption(2), QStringLiteral("报价显示 ½ €"));
+        QCOMPARE(loaded.TabPicture(2), bitmap(0xFFFF00FF));
+        QVERIFY(!loaded.TabEnabled(2));
+        QCOMPARE(loaded.TabWidth(2), 90);
+        QCOMPARE(loaded.Font(), font);
+        QCOMPARE(loaded.GetTabAccessKey('g'), 1);
+    }
+
+    void missingKeysReadAsDefaults()
+    {
+        xpKestrelTab strip;
+        strip.setAlignment(xpKestrelTab::AlignBottom);
+        strip.setScrollArrowColor(Gdi::rgb(9, 9, 9));
+        strip.ReadProperties(PropertyBag());
+        QCOMPARE(strip.Alignment(), int(xpKestrelTab::AlignBottom));  // the current value
+        QCOMPARE(strip.ScrollArrowColor(), Gdi::rgb(9, 9, 9));
+        QCOMPARE(strip.TabHeight(), 22);
+        QCOMPARE(strip.BackColor(), Gdi::rgb(240, 240, 224));
+        QCOMPARE(strip.ForeColor(), *Gdi::systemColor(Gdi::SystemColor::BtnText));
+        QCOMPARE(strip.FrameColor(), Gdi::rgb(152, 160, 160));
+        QCOMPARE(strip.SelectedTab(), 1);
+        QCOMPARE(strip.NumberOfTabs(), 1);
+        QCOMPARE(strip.TabCaption(1), QString());
+        QVERIFY(!strip.TabEnabled(1));
+        QVERIFY(!strip.AutoSize(1));
+        QCOMPARE(strip.TabWidth(1), 0);
+    }
+
+    void loadRaisesTabPressedBeforeTheTabsAreRead()
+    {
+        PropertyBag bag;
+        bag.write<qint32>("SelectedTab", 2);
+        bag.write<qint32>("NumberOfTabs", 3);
+        xpKestrelTab strip;
+        QList<int> previous;
+        QList<int> tabsDuring;
+        connect(&strip, &xpKestrelTab::TabPressed, this, [&](qint16 &PreviousTab) {
+            previous << PreviousTab;
+            tabsDuring << strip.NumberOfTabs();
+        });
+        strip.ReadProperties(bag);
+        QCOMPARE(previous, QList<int>{0});
+        QCOMPARE(tabsDuring, QList<int>{0});
+        QCOMPARE(strip.SelectedTab(), 2);
+        QCOMPARE(strip.NumberOfTabs(), 3);
+    }
+
+    void damagedTabCountMeansNoTabs()
+    {
+        PropertyBag bag;
+        bag.write<qint32>("NumberOfTabs", -4);
+        xpKestrelTab strip;
+        strip.resize(200, 100);
+        strip.ReadProperties(bag);
+        QCOMPARE(strip.NumberOfTabs(), 0);
+    }
+};
+
+QTEST_MAIN(tst_tabstripproperties)
+#include "tst_tabstripproperties.moc"
