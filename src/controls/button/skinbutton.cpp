@@ -1,5 +1,6 @@
 #include "controls/button/skinbutton.h"
 
+#include "controls/button/buttonaccessible.h"
 #include "controls/button/buttoncolors.h"
 #include "controls/button/buttonlayout.h"
 #include "controls/button/buttonpainter.h"
@@ -20,6 +21,7 @@ skinButton::skinButton(QWidget *parent)
     : QWidget(parent), m_CaptionFormat(ButtonLayout::NewButtonFormat)
 {
     m_Host = std::make_unique<WidgetButtonHost>(this, [this](const QString &name) { AmbientChanged(name); });
+    installButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -27,6 +29,7 @@ skinButton::skinButton(QWidget *parent)
 skinButton::skinButton(std::unique_ptr<ButtonHost> host, QWidget *parent)
     : QWidget(parent), m_Host(std::move(host)), m_CaptionFormat(ButtonLayout::NewButtonFormat)
 {
+    installButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -206,7 +209,7 @@ void skinButton::clickStep()
     Q_EMIT Click();
 }
 
-void skinButton::accessKey()
+void skinButton::Press()
 {
     clickStep();
     m_State = StateNormal;
@@ -226,7 +229,7 @@ bool skinButton::event(QEvent *event)
 {
     if (event->type() == QEvent::Shortcut) {
         if (static_cast<QShortcutEvent *>(event)->shortcutId() == m_AccessKeyId) {
-            accessKey();
+            Press();
             return true;
         }
     }

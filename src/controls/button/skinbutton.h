@@ -94,6 +94,9 @@ public:
     bool UseMaskColor() const { return m_UseMaskColor; }
     void setUseMaskColor(bool newValue);
 
+    // A press from outside the pointer and keyboard (an assistive tool): what the access key does.
+    void Press();
+
     // The host tells the button that one of its ambient settings changed.
     void AmbientChanged(const QString &PropertyName);
 
@@ -142,7 +145,6 @@ private:
     void leftDown();
     void leftUp();
     void clickStep();
-    void accessKey();
     void updateAccessKey();
     void setupHook();
     void TipShow();
