@@ -1,0 +1,37 @@
+#include "controls/button/commandbutton.h"
+
+#include "controls/button/buttonlayout.h"
+#include "controls/button/skinbutton.h"
+#include "controls/button/widgetbuttonhost.h"
+#include "platform/gdi/rounding.h"
+
+QRect twipsToPixels(const QRect &twips)
+{
+    auto px = [](int t) { return Gdi::roundHalfEven(double(t) / ButtonLayout::TwipsPerPixel); };
+    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
+}
+
+PropertyBag commandButtonProperties(const CommandButtonLayout &layout)
+{
+    skinButton designed;
+    designed.setObjectName(layout.name);
+    static_cast<WidgetButtonHost &>(designed.host()).setRunning(false);
+    designed.InitProperties();
+    designed.setStyle(8);
+    designed.setCaption(layout.caption);
+    designed.setFont(layout.font);
+    PropertyBag bag;
+    designed.WriteProperties(bag);
+    if (!layout.toolTip.isEmpty())
+        bag.write<QString>("ToolTipText", layout.toolTip);
+    return bag;
+}
+
+skinButton *placeCommandButton(QWidget *parent, const CommandButtonLayout &layout)
+{
+    auto *button = new skinButton(parent);
+    button->setObjectName(layout.name);
+    button->setGeometry(twipsToPixels(layout.twips));
+    button->ReadProperties(commandButtonProperties(layout));
+    return button;
+}
