@@ -4,6 +4,7 @@
 #include "controls/tabstrip/kestreldrawing.h"
 #include "controls/tabstrip/repeatclock.h"
 #include "controls/tabstrip/scrollbutton.h"
+#include "controls/tabstrip/tabstripaccessible.h"
 #include "platform/gdi/colortranslation.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ xpKestrelTab::xpKestrelTab(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("xpKestrelTab"));
+    TabStripAccessible::install();
 
     picBlank = new QWidget(this);
     picBlank->setAutoFillBackground(true);

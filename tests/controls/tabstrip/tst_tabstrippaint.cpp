@@ -32,7 +32,7 @@ Gdi::ColorRef ramp(Gdi::ColorRef base, int offset, int length, int k)
     const Gdi::ColorRef s = Gdi::AddToChannels(base, -offset);
     const Gdi::ColorRef e = Gdi::AddToChannels(base, offset);
     const int step = std::max(k - 1, 0);
-    const auto ch = [&](int a, int b) { return int(std::nearbyint(a + double(step) * (b - a) / length)); };
+    const auto ch = [&](int a, int b) { return int(std::nearbyint(a + double(step * (b - a)) / length)); };
     return Gdi::rgb(ch(Gdi::redOf(s), Gdi::redOf(e)), ch(Gdi::greenOf(s), Gdi::greenOf(e)),
                     ch(Gdi::blueOf(s), Gdi::blueOf(e)));
 }
