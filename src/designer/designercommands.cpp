@@ -1,0 +1,138 @@
+#include "designer/designercommands.h"
+
+#include "designer/configfilekind.h"
+#include "designer/designermodel.h"
+#include "platform/filedialog.h"
+#include "platform/messagebox.h"
+#include "platform/programdir.h"
+#include "platform/programend.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+
+namespace {
+
+// The save dialog adds no extension; a name typed without one gets the configuration's, so that
+// the file can be opened again.
+QString withConfigExtension(const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return name.contains(QLatin1Char('.')) ? path : path + QStringLiteral(".VQC");
+}
+
+} // namespace
+
+DesignerCommands::DesignerCommands(DesignerModel &model, DesignerCommandHost &host, QWidget *owner)
+    : m_model(model), m_host(host), m_owner(owner)
+{
+}
+
+QString DesignerCommands::unsavedQuestion()
+{
+    return QStringLiteral("文件未保存，是否存盘？");
+}
+
+bool DesignerCommands::askToSave()
+{
+    if (!m_model.IfSave())
+        return true;
+    switch (MsgBox(unsavedQuestion(), MessageIcon::Question, MessageButtons::YesNoCancel, m_owner)) {
+    case MessageAnswer::Yes: return Save();
+    case MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void DesignerCommands::New()
+{
+    if (!askToSave())
+        return;
+    m_model.setUseFile(QString()); // cleared first, so the reset ties the configuration to no file
+    m_model.NewOrOpen();
+    m_model.setUseBaseFile(QString());
+    m_model.setIfSave(false);
+    m_model.showPlainCaption();
+}
+
+void DesignerCommands::Open()
+{
+    if (!askToSave())
+        return;
+    CommonDialog dlgSave(m_owner);
+    dlgSave.Filter = OpenConfigFilter();
+    if (!dlgSave.ShowOpen())
+        return;
+    const QString path = dlgSave.FileName;
+    if (ConfigFileKindOf(path) == ConfigFileKind::None) {
+        MsgBox(QStringLiteral("无法打开文件：") + path + QStringLiteral("\n只能打开 VQC、DI4 和 DIY 格式的配置文件。"),
+               MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+        return;
+    }
+    if (!m_host.openFile(path))
+        return; // the reader has said why; the designer is as it was
+    m_model.showFileCaption();
+    m_model.setIfSave(false);
+}
+
+bool DesignerCommands::write(const QString &path)
+{
+    if (m_model.SaveFile(path))
+        return true;
+    MsgBox(QStringLiteral("无法保存文件：") + path, MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+    return false;
+}
+
+bool DesignerCommands::Save()
+{
+    const QString file = m_model.UseFile();
+    if (ConfigFileKindOf(file) != ConfigFileKind::VQC)
+        return SaveAs(); // no file yet, or one of the read-only formats
+    return write(file);
+}
+
+bool DesignerCommands::SaveAs()
+{
+    CommonDialog dlgSave(m_owner);
+    dlgSave.Filter = QStringLiteral("Velquin新版文件(*.VQC)|*.VQC");
+    dlgSave.FileName = m_model.saveDialogFileName();
+    if (!dlgSave.ShowSave())
+        return false;
+    const QString path = withConfigExtension(dlgSave.FileName);
+    if (!write(path))
+        return false;
+    m_model.setSaveDialogFileName(path);
+    return true;
+}
+
+void DesignerCommands::Output()
+{
+    m_host.showOutput();
+}
+
+bool DesignerCommands::Print()
+{
+    const std::optional<QString> report = m_host.htmlReport();
+    if (!report) {
+        MsgBox(QStringLiteral("无法生成打印页：缺少报表头文件 htmlout/top.htm。"), MessageIcon::Exclamation,
+               MessageButtons::Ok, m_owner);
+        return false;
+    }
+    const QString page = ProgramDir::file(QStringLiteral("temp.htm"));
+    if (!TextFile::writeWhole(page, *report)) {
+        MsgBox(QStringLiteral("无法写入打印页：") + page, MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+        return false;
+    }
+    m_host.printPage(page);
+    return true;
+}
+
+bool DesignerCommands::queryClose(bool mayEndProgram)
+{
+    if (!askToSave())
+        return false;
+    m_host.unloadOutput();
+    if (mayEndProgram
+        && SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm")).trimmed()
+               == QLatin1String("1"))
+        EndProgram();
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/installedservice.h"
+
+// Ends the program at once: every window closes without its own close handling, and the event
+// loop returns once the running handler has finished.
+class ProgramEndService {
+public:
+    virtual ~ProgramEndService() = default;
+    virtual void end() = 0;
+};
+
+template <>
+std::unique_ptr<ProgramEndService> InstalledService<ProgramEndService>::makeDefault();
+
+// Ends the program through the installed service.
+void EndProgram();
+
+// A program end for tests: counts the requests and ends nothing.
+class RecordingProgramEnd : public ProgramEndService {
+public:
+    int ends = 0;
+    void end() override { ++ends; }
+};

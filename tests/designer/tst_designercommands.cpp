@@ -1,0 +1,432 @@
+#include "designer/configfilekind.h"
+#include "designer/designercommands.h"
+#include "designer/designermodel.h"
+#include "designer/di4configfile.h"
+#include "designer/resetconfiguration.h"
+#include "designer/rigmateconfigfile.h"
+#include "designer/vqcconfigfile.h"
+#include "platform/programdir.h"
+#include "platform/programend.h"
+#include "platform/scriptedfiledialog.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString plainCaption = QStringLiteral("Velquin V7 － 设计配置");
+
+// The designer's surroundings: opens files with the real readers, builds a fixed report.
+class FakeDesignerHost : public DesignerCommandHost {
+public:
+    explicit FakeDesignerHost(DesignerModel &model) : m_model(model) {}
+
+    bool openFile(const QString &path) override
+    {
+        opened << path;
+        m_model.setUseFile(path);
+        switch (ConfigFileKindOf(path)) {
+        case ConfigFileKind::DI4: return m_model.openConfiguration(DI4ConfigFile::Read(path));
+        case ConfigFileKind::Rigmate: return m_model.openConfiguration(RigmateConfigFile::Read(path));
+        default: return m_model.openConfiguration(VQCConfigFile::Read(path));
+        }
+    }
+    void showOutput() override { ++outputsShown; }
+    std::optional<QString> htmlReport() override { return report; }
+    void printPage(const QString &path) override { printed << path; }
+    void unloadOutput() override { ++outputUnloads; }
+
+    QStringList opened;
+    int outputsShown = 0;
+    std::optional<QString> report = QStringLiteral("<html>配置单</html>");
+    QStringList printed;
+    int outputUnloads = 0;
+
+private:
+    DesignerModel &m_model;
+};
+
+enum class Command { New, Open, Close };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Command)
+Q_DECLARE_METATYPE(MessageAnswer)
+
+class tst_designercommands : public QObject {
+    Q_OBJECT
+
+    CorpNameTable m_corpNames;
+    std::unique_ptr<PriceCatalogTable> m_catalog = std::make_unique<PriceCatalogTable>();
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DesignerModel> m_model;
+    std::unique_ptr<FakeDesignerHost> m_host;
+    std::unique_ptr<DesignerCommands> m_commands;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
+    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
+
+    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
+    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
+    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // A .VQC file whose first row costs `price`.
+    void writeConfig(const QString &file, const QString &price)
+    {
+        Configuration configuration = ResetConfiguration();
+        configuration.rows[0].price = price;
+        QVERIFY(TextFile::writeWhole(file, VQCConfigFile::Text(configuration)));
+    }
+    QString storedPrice(const QString &file)
+    {
+        const std::optional<Configuration> read = VQCConfigFile::Read(file);
+        return read ? read->rows[0].price : QStringLiteral("(unreadable)");
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::set(m_dir->path());
+        SettingsStore::setFilePath(path(QStringLiteral("velquin.ini")));
+        m_model = std::make_unique<DesignerModel>(m_corpNames, *m_catalog);
+        m_host = std::make_unique<FakeDesignerHost>(*m_model);
+        m_commands = std::make_unique<DesignerCommands>(*m_model, *m_host);
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
+    }
+    void cleanup()
+    {
+        m_commands.reset();
+        m_host.reset();
+        m_model.reset();
+        m_boxes.reset();
+        m_dialogs.reset();
+        m_end.reset();
+    }
+
+    // New, Open and Close behind the unsaved-changes question, for each state and answer.
+    void unsavedChangesQuestion_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<QString>("file");         // the designer's file, "" for none
+        QTest::addColumn<bool>("fileWritable");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<QString>("saveAsAnswer"); // "" cancels the Save As dialog
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QString>("written");      // the file that must now hold the change
+
+        const QList<std::pair<const char *, Command>> commands = {
+            {"new", Command::New}, {"open", Command::Open}, {"close", Command::Close}};
+        for (const auto &[name, command] : commands) {
+            const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s: %s", name, what) << command; };
+            row("clean, no question") << false << "" << true << MessageAnswer::Cancel << "" << true << "";
+            row("cancel") << true << "a.VQC" << true << MessageAnswer::Cancel << "" << false << "";
+            row("no discards") << true << "a.VQC" << true << MessageAnswer::No << "" << true << "";
+            row("yes saves in place") << true << "a.VQC" << true << MessageAnswer::Yes << "" << true << "a.VQC";
+            row("yes, no file, save as") << true << "" << true << MessageAnswer::Yes << "c" << true << "c.VQC";
+            row("yes, save as cancelled") << true << "" << true << MessageAnswer::Yes << "" << false << "";
+            row("yes, write fails") << true << "gone/a.VQC" << false << MessageAnswer::Yes << "" << false << "";
+        }
+    }
+    void unsavedChangesQuestion()
+    {
+        QFETCH(Command, command);
+        QFETCH(bool, modified);
+        QFETCH(QString, file);
+        QFETCH(bool, fileWritable);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(QString, saveAsAnswer);
+        QFETCH(bool, goesOn);
+        QFETCH(QString, written);
+
+        const QString other = path(QStringLiteral("b.VQC"));
+        writeConfig(other, QStringLiteral("77"));
+        if (!file.isEmpty()) {
+            QVERIFY(QDir(m_dir->path()).mkpath(QFileInfo(path(file)).path()));
+            writeConfig(path(file), QStringLiteral("100"));
+            m_model->setUseFile(path(file));
+            QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(path(file))));
+            if (!fileWritable)
+                QVERIFY(QDir(QFileInfo(path(file)).path()).removeRecursively());
+        }
+        if (modified)
+            m_model->setText(DesignerField::Price, 0, QStringLiteral("200"));
+        const QString useFileBefore = m_model->UseFile();
+        const QString captionBefore = m_model->caption();
+
+        boxes().answers = {answer};
+        if (answer == MessageAnswer::Yes && file.isEmpty())
+            dialogs().answers << (saveAsAnswer.isEmpty() ? std::nullopt : std::optional(path(saveAsAnswer)));
+        if (command == Command::Open)
+            dialogs().answers << std::optional(other);
+
+        bool closed = false;
+        switch (command) {
+        case Command::New: m_commands->New(); break;
+        case Command::Open: m_commands->Open(); break;
+        case Command::Close: closed = m_commands->queryClose(); break;
+        }
+
+        const bool asked = !boxes().shown.isEmpty() && boxes().shown.first().text == DesignerCommands::unsavedQuestion();
+        QCOMPARE(asked, modified);
+        if (asked) {
+            QCOMPARE(boxes().shown.first().icon, MessageIcon::Question);
+            QCOMPARE(boxes().shown.first().buttons, MessageButtons::YesNoCancel);
+        }
+        if (!fileWritable) // the failed write is reported after the question
+            QVERIFY(boxes().shown.size() == 2 && boxes().shown[1].text.contains(path(file)));
+        if (!written.isEmpty())
+            QCOMPARE(storedPrice(path(written)), QStringLiteral("200"));
+        if (!goesOn) {
+            QVERIFY(m_model->IfSave());
+            QCOMPARE(m_model->text(DesignerField::Price, 0), QStringLiteral("200"));
+            QCOMPARE(m_model->UseFile(), useFileBefore);
+            QCOMPARE(m_model->caption(), captionBefore);
+            QVERIFY(m_host->opened.isEmpty());
+            QVERIFY(!closed);
+            QCOMPARE(m_host->outputUnloads, 0);
+            return;
+        }
+        switch (command) {
+        case Command::New:
+            QCOMPARE(m_model->configuration(), ResetConfiguration());
+            QVERIFY(m_model->UseFile().isEmpty());
+            QVERIFY(m_model->useBaseFile().isEmpty());
+            QCOMPARE(m_model->caption(), plainCaption);
+            QVERIFY(!m_model->IfSave());
+            // A later edit shows no file name.
+            m_model->setText(DesignerField::SellName, QStringLiteral("店"));
+            QCOMPARE(m_model->caption(), plainCaption);
+            break;
+        case Command::Open:
+            QCOMPARE(m_host->opened, QStringList{other});
+            QCOMPARE(m_model->text(DesignerField::Price, 0), QStringLiteral("77"));
+            QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [b.VQC]"));
+            QVERIFY(!m_model->IfSave());
+            break;
+        case Command::Close:
+            QVERIFY(closed);
+            QCOMPARE(m_host->outputUnloads, 1);
+            break;
+        }
+    }
+
+    void saveGoesToSaveAsWithoutOwnFile_data()
+    {
+        QTest::addColumn<QString>("useFile");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("no file") << "" << false;
+        QTest::newRow("Rigmate file") << "old.DIY" << false;
+        QTest::newRow("older own file, lower case") << "old.di4" << false;
+        QTest::newRow("own file, lower case") << "a.vqc" << true;
+        QTest::newRow("own file") << "a.VQC" << true;
+    }
+    void saveGoesToSaveAsWithoutOwnFile()
+    {
+        QFETCH(QString, useFile);
+        QFETCH(bool, inPlace);
+        m_model->setUseFile(useFile.isEmpty() ? QString() : path(useFile));
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("5"));
+        dialogs().answers = {path(QStringLiteral("new.VQC"))};
+
+        QVERIFY(m_commands->Save());
+
+        const QString target = path(inPlace ? useFile : QStringLiteral("new.VQC"));
+        QCOMPARE(dialogs().requests.size(), inPlace ? 0 : 1);
+        if (!inPlace) {
+            QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Save);
+            QCOMPARE(dialogs().requests[0].nameFilters.size(), 1);
+        }
+        QCOMPARE(storedPrice(target), QStringLiteral("5"));
+        QCOMPARE(m_model->UseFile(), target);
+        QVERIFY(!m_model->IfSave());
+        QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [") + QFileInfo(target).fileName() + "]");
+    }
+
+    void saveAsNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("with the extension") << "a.VQC" << "a.VQC";
+        QTest::newRow("without an extension") << "a" << "a.VQC";
+        QTest::newRow("another extension is kept") << "a.txt" << "a.txt";
+    }
+    void saveAsNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        dialogs().answers = {path(typed)};
+        QVERIFY(m_commands->SaveAs());
+        QVERIFY(QFileInfo::exists(path(written)));
+        QCOMPARE(m_model->UseFile(), path(written));
+    }
+
+    void saveAsRemembersTheName()
+    {
+        dialogs().answers = {path(QStringLiteral("a.VQC")), std::nullopt};
+        QVERIFY(m_commands->SaveAs());
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("9"));
+        const QString captionBefore = m_model->caption();
+
+        QVERIFY(!m_commands->SaveAs()); // cancelled right after an earlier Save As
+        QCOMPARE(dialogs().requests[0].proposedName, QString());
+        QCOMPARE(dialogs().requests[1].proposedName, path(QStringLiteral("a.VQC")));
+        QCOMPARE(storedPrice(path(QStringLiteral("a.VQC"))), QString()); // nothing written
+        QVERIFY(m_model->IfSave());
+        QCOMPARE(m_model->caption(), captionBefore);
+        QVERIFY(boxes().shown.isEmpty());
+
+        m_commands->New(); // the reset forgets the name
+        dialogs().answers = {std::nullopt};
+        boxes().answers = {MessageAnswer::No};
+        m_commands->New();
+        m_commands->SaveAs();
+        QCOMPARE(dialogs().requests.last().proposedName, QString());
+    }
+
+    void openDispatchesByEnding_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("price");
+        QTest::newRow("older own format, lower case") << "old.di4" << "Intel\r\nCore\r\n2\r\n300\r\n" << "300";
+        QTest::newRow("Rigmate") << "old.DIY" << QStringList{"Intel", "Core", "450", "2", ""}.join(QChar(0)) << "450";
+        QTest::newRow("own format, mixed case") << "a.Vqc" << "Intel|Core|一年|1|99\r\n" << "99";
+    }
+    void openDispatchesByEnding()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, content);
+        QFETCH(QString, price);
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(TextFile::encode(content));
+        file.close();
+        dialogs().answers = {path(name)};
+
+        m_commands->Open();
+
+        QCOMPARE(dialogs().requests.size(), 1);
+        QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(dialogs().requests[0].nameFilters.size(), 4);
+        QCOMPARE(m_model->text(DesignerField::Price, 0), price);
+        QCOMPARE(m_model->UseFile(), path(name));
+        QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [") + name + "]");
+        QVERIFY(!m_model->IfSave());
+    }
+
+    void openLeavesTheDesignerAlone_data()
+    {
+        QTest::addColumn<std::optional<QString>>("chosen");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("cancelled") << std::optional<QString>() << false;
+        QTest::newRow("unknown ending") << std::optional<QString>("notes.txt") << true;
+        QTest::newRow("no ending") << std::optional<QString>("a") << true;
+    }
+    void openLeavesTheDesignerAlone()
+    {
+        QFETCH(std::optional<QString>, chosen);
+        QFETCH(bool, message);
+        writeConfig(path(QStringLiteral("a.VQC")), QStringLiteral("1"));
+        m_model->setUseFile(path(QStringLiteral("a.VQC")));
+        QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(path(QStringLiteral("a.VQC")))));
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("2"));
+        boxes().answers = {MessageAnswer::No};
+        dialogs().answers = {chosen ? std::optional(path(*chosen)) : std::nullopt};
+
+        m_commands->Open();
+
+        QVERIFY(m_host->opened.isEmpty());
+        QCOMPARE(m_model->UseFile(), path(QStringLiteral("a.VQC")));
+        QCOMPARE(m_model->text(DesignerField::Price, 0), QStringLiteral("2"));
+        QVERIFY(m_model->IfSave());
+        QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [a.VQC*]"));
+        QCOMPARE(boxes().shown.size(), message ? 2 : 1);
+        if (message)
+            QCOMPARE(boxes().shown[1].icon, MessageIcon::Exclamation);
+    }
+
+    void output()
+    {
+        m_commands->Output();
+        QCOMPARE(m_host->outputsShown, 1);
+    }
+
+    void printWritesThePageAndPrintsIt()
+    {
+        m_commands->Print();
+        const QString page = path(QStringLiteral("temp.htm"));
+        QCOMPARE(m_host->printed, QStringList{page});
+        QCOMPARE(TextFile::readText(page), std::optional(QStringLiteral("<html>配置单</html>\r\n")));
+        QVERIFY(boxes().shown.isEmpty());
+    }
+
+    void printFailures_data()
+    {
+        QTest::addColumn<bool>("reportBuilt");
+        QTest::addColumn<bool>("folderWritable");
+        QTest::newRow("head file missing") << false << true;
+        QTest::newRow("temp.htm cannot be written") << true << false;
+    }
+    void printFailures()
+    {
+        QFETCH(bool, reportBuilt);
+        QFETCH(bool, folderWritable);
+        const QString stale = path(QStringLiteral("temp.htm"));
+        QVERIFY(TextFile::writeWhole(stale, QStringLiteral("another configuration")));
+        if (!reportBuilt)
+            m_host->report.reset();
+        if (!folderWritable)
+            ProgramDir::set(path(QStringLiteral("missing")));
+
+        QVERIFY(!m_commands->Print());
+
+        QVERIFY(m_host->printed.isEmpty()); // never a stale report
+        QCOMPARE(boxes().shown.size(), 1);
+        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(TextFile::readText(stale), std::optional(QStringLiteral("another configuration\r\n")));
+    }
+
+    void closeEndsTheProgramByShowDIYForm_data()
+    {
+        QTest::addColumn<QString>("showDIYForm"); // "-" for absent
+        QTest::addColumn<bool>("mayEnd");
+        QTest::addColumn<int>("ends");
+        QTest::newRow("stored as a check box") << " 1" << true << 1;
+        QTest::newRow("plain 1") << "1" << true << 1;
+        QTest::newRow("0") << " 0" << true << 0;
+        QTest::newRow("absent") << "-" << true << 0;
+        QTest::newRow("closed to open another file") << " 1" << false << 0;
+    }
+    void closeEndsTheProgramByShowDIYForm()
+    {
+        QFETCH(QString, showDIYForm);
+        QFETCH(bool, mayEnd);
+        QFETCH(int, ends);
+        if (showDIYForm != QLatin1String("-"))
+            SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), showDIYForm);
+        QVERIFY(m_commands->queryClose(mayEnd));
+        QCOMPARE(programEnd().ends, ends);
+        QCOMPARE(m_host->outputUnloads, 1);
+    }
+
+    void cancelledCloseNeverEndsTheProgram()
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("1"));
+        boxes().answers = {MessageAnswer::Cancel};
+        QVERIFY(!m_commands->queryClose());
+        QCOMPARE(programEnd().ends, 0);
+    }
+};
+
+QTEST_MAIN(tst_designercommands)
+#include "tst_designercommands.moc"

@@ -1,0 +1,37 @@
+#include "platform/shellopen.h"
+
+#include <QTest>
+
+// The desktop opener is only ever given a well-formed web address: anything else is refused
+// before it could reach a program. (Valid addresses are not opened here: that would start the
+// user's browser.)
+class tst_shellopen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void refusesWhatIsNoWebAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << "";
+        QTest::newRow("local file") << "file:///etc/passwd";
+        QTest::newRow("bare path") << "/usr/bin/xterm";
+        QTest::newRow("script") << "javascript:alert(1)";
+        QTest::newRow("shell text") << "https://velquin.example.org/ ; rm -rf ~";
+        QTest::newRow("other scheme") << "ftp://velquin.example.org/";
+    }
+    void refusesWhatIsNoWebAddress()
+    {
+        QFETCH(QString, address);
+        QVERIFY(!InstalledService<ShellOpenService>::get().openAddress(address));
+    }
+
+    void goesThroughTheInstalledService()
+    {
+        ScopedService<ShellOpenService> shell(std::make_unique<RecordingShellOpen>());
+        QVERIFY(ShellOpen(QStringLiteral("https://velquin.example.org/forum/")));
+        QCOMPARE(static_cast<RecordingShellOpen &>(*shell).addresses, QStringList{"https://velquin.example.org/forum/"});
+    }
+};
+
+QTEST_MAIN(tst_shellopen)
+#include "tst_shellopen.moc"
