@@ -33,7 +33,6 @@ public:
     ~ButtonTipWindow() override;
 
     const Settings &settings() const { return m_settings; }
-    QWidget *tool() const { return m_tool; }
     // The colours the tip is painted in.
     QColor textColor() const;
     QColor backColor() const;

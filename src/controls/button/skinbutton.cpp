@@ -5,6 +5,7 @@
 #include "controls/button/buttonlayout.h"
 #include "controls/button/buttonpainter.h"
 #include "controls/button/buttontipwindow.h"
+#include "controls/button/buttontoolkit.h"
 #include "controls/button/widgetbuttonhost.h"
 #include "controls/button/windowhook.h"
 #include "platform/gdi/devicecontext.h"
@@ -71,6 +72,12 @@ void skinButton::InitProperties()
 void skinButton::notify(const char *name)
 {
     m_Host->propertyChanged(QString::fromLatin1(name));
+}
+
+bool skinButton::PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture &hIcon, int Dest_X, int Dest_Y,
+                                    int Dest_Height, int Dest_Width)
+{
+    return ButtonToolkit::PaintIconGrayscale(Dest_hDC, hIcon, Dest_X, Dest_Y, Dest_Height, Dest_Width);
 }
 
 // Setters: store, then the side effects in their fixed order.
@@ -236,6 +243,17 @@ bool skinButton::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void skinButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange) {
+        // Enabled again by the window: back to rest, as an assignment of Enabled does.
+        if (isEnabled() && m_Enabled && m_State == StateDisabled)
+            m_State = StateNormal;
+        Refresh();
+    }
+    QWidget::changeEvent(event);
+}
+
 void skinButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -370,7 +388,7 @@ void skinButton::zSubclass_Proc(bool, bool &, bool &, QWidget *, QEvent *uMsg)
     case QEvent::Enter:
     case QEvent::MouseMove:
         // A window the host has disabled sees no pointer.
-        if (m_MouseInside || !m_Host->isEnabled())
+        if (m_MouseInside || !m_Host->isEnabled() || !isEnabled())
             return;
         m_MouseInside = true;
         m_State = StateHot;
@@ -442,7 +460,7 @@ void skinButton::Refresh()
             m_State = StateHot;
         if (m_ButtonType == 1 && m_Value)
             m_State = StatePressed;
-        if (!m_Enabled) {
+        if (paintsDisabled()) {
             m_State = StateDisabled;
             surface.setBackColor(ButtonColors::SystemRgb(SystemColor::BtnFace));
         }
@@ -450,7 +468,7 @@ void skinButton::Refresh()
         look.style = m_Style;
         look.face = {m_State, m_HasFocus, m_ShowFocus, m_Host->displayAsDefault(), m_UseCustomColors,
                      m_BackColor, m_HighlightColor};
-        look.enabled = m_Enabled;
+        look.enabled = !paintsDisabled();
         look.icon = m_Icon;
         look.iconAlign = m_IconAlign;
         look.iconSize = m_IconSize;

@@ -4,6 +4,7 @@
 #include "controls/button/buttonstate.h"
 #include "controls/button/buttontipwindow.h"
 #include "platform/fontdescription.h"
+#include "platform/gdi/devicecontext.h"
 #include "platform/gdi/colorref.h"
 #include "platform/gdi/rect.h"
 #include "platform/picture.h"
@@ -40,6 +41,9 @@ public:
     void zSubclass_Proc(bool bBefore, bool &bHandled, bool &lReturn, QWidget *lng_hWnd, QEvent *uMsg);
     void Refresh();
     static QString Version() { return QStringLiteral("3.4.0"); }
+    // The icon in grey at (Dest_X, Dest_Y), Dest_Width by Dest_Height (0: its own size).
+    static bool PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture &hIcon, int Dest_X = 0,
+                                   int Dest_Y = 0, int Dest_Height = 0, int Dest_Width = 0);
 
     int Style() const { return m_Style; }
     void setStyle(int NewStyle);
@@ -133,9 +137,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void notify(const char *name);
+    // Painted disabled: the property says so, or the window has disabled the button.
+    bool paintsDisabled() const { return !m_Enabled || !isEnabled(); }
     template <typename T>
     void assignAndRelayout(T &member, const T &value, const char *name);
     template <typename T>

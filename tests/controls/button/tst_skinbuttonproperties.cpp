@@ -302,6 +302,28 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 0);
     }
 
+    // The window disabling the button widget itself shows it disabled too; the property stays.
+    void windowDisablingTheWidgetPaintsItDisabled()
+    {
+        QWidget window;
+        auto *button = new skinButton(&window);
+        button->setGeometry(0, 0, 75, 25);
+        PropertyBag bag;
+        bag.write<qint32>("Style", 8);
+        button->ReadProperties(bag);
+        window.show();
+        QCOMPARE(button->state(), StateNormal);
+        static_cast<QWidget *>(button)->setEnabled(false);
+        QCOMPARE(button->state(), StateDisabled);
+        QVERIFY(button->Enabled());
+        static_cast<QWidget *>(button)->setEnabled(true);
+        QCOMPARE(button->state(), StateNormal);
+        button->setEnabled(false);
+        button->setEnabled(true);
+        QCOMPARE(button->state(), StateNormal);
+        QVERIFY(button->isEnabled());
+    }
+
     void ambientDefaultChangeRepaints()
     {
         Placed p = place();
