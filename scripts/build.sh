@@ -3,4 +3,6 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$top/build" --parallel "$(nproc)"
+# At most four jobs unless VELQUIN_JOBS says otherwise: the build machines are shared.
+jobs=${VELQUIN_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
+cmake --build "$top/build" --parallel "$jobs"

@@ -5,4 +5,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
 "$here/build.sh"
 cd "$here/../build"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+jobs=${VELQUIN_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
+ctest --output-on-failure --parallel "$jobs" --timeout 300
