@@ -387,8 +387,12 @@ void skinButton::zSubclass_Proc(bool, bool &, bool &, QWidget *, QEvent *uMsg)
     switch (uMsg->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
-        // A window the host has disabled sees no pointer.
+        // A window the host has disabled sees no pointer; a held button also sends the moves
+        // outside the button to it, and those are no entering.
         if (m_MouseInside || !m_Host->isEnabled() || !isEnabled())
+            return;
+        if (uMsg->type() == QEvent::MouseMove
+            && !rect().contains(static_cast<QMouseEvent *>(uMsg)->position().toPoint()))
             return;
         m_MouseInside = true;
         m_State = StateHot;

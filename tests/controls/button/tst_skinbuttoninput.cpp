@@ -56,6 +56,13 @@ class tst_skinbuttoninput : public QObject {
         QCoreApplication::sendEvent(b, &e);
     }
 
+    static void moveHeld(skinButton *b, QPoint to)
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(to), b->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(b, &e);
+    }
+
     static constexpr QPoint inside{30, 12};
     static constexpr QPoint outside{200, 12};
 
@@ -81,6 +88,8 @@ private Q_SLOTS:
         QTest::newRow("leave, release outside")
             << 0 << QStringList{"enter", "press", "leave", "release outside"} << 2 << 0 << false << 1;
         QTest::newRow("enter") << 0 << QStringList{"enter"} << 2 << 0 << false << 0;
+        QTest::newRow("held, moved outside after leaving")
+            << 0 << QStringList{"enter", "press", "leave", "move outside"} << 1 << 0 << false << 0;
         QTest::newRow("enter, leave") << 0 << QStringList{"enter", "leave"} << 1 << 0 << false << 0;
         QTest::newRow("right click") << 0 << QStringList{"right press", "right release"} << 1 << 0 << false << 2;
         QTest::newRow("right double click")
@@ -122,6 +131,7 @@ private Q_SLOTS:
             else if (step == "right release") QTest::mouseRelease(b, Qt::RightButton, {}, inside);
             else if (step == "right double") doubleClick(b, Qt::RightButton);
             else if (step == "enter") enter(b);
+            else if (step == "move outside") moveHeld(b, outside);
             else if (step == "leave") leave(b);
             else if (step == "space down") QTest::keyPress(b, Qt::Key_Space);
             else if (step == "space up") QTest::keyRelease(b, Qt::Key_Space);
