@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringView>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // Field n, counted from 1, of `text` split at every occurrence of `separator`. Consecutive
 // separators give empty fields, a text without the separator is one field and the empty text has
 // no fields. When there is no field n (n below 1 or beyond the last field) the result is the empty
@@ -41,10 +45,22 @@ private:
     {
         if (m_separator.size() != 1)
             return m_separator.isEmpty() ? -1 : m_text.indexOf(m_separator, m_position);
-        // Fields are short: a plain scan beats the general search.
-        const QChar separator = m_separator.front();
-        for (qsizetype i = m_position; i < m_text.size(); ++i) {
-            if (m_text[i] == separator)
+        // Fields are short, so this beats the general search: eight characters at a time, then
+        // one by one.
+        const char16_t c = m_separator.front().unicode();
+        const char16_t *data = m_text.utf16();
+        const qsizetype size = m_text.size();
+        qsizetype i = m_position;
+#ifdef __SSE2__
+        const __m128i wanted = _mm_set1_epi16(short(c));
+        for (; size - i >= 8; i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+            if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, wanted)))
+                return i + __builtin_ctz(unsigned(mask)) / 2;
+        }
+#endif
+        for (; i < size; ++i) {
+            if (data[i] == c)
                 return i;
         }
         return -1;

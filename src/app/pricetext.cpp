@@ -2,7 +2,10 @@
 
 std::optional<qint16> ParsePriceText(QStringView text)
 {
-    text = text.trimmed();
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
     qsizetype i = 0;
     const qsizetype size = text.size();
     const bool negative = i < size && text[i] == u'-';
