@@ -100,6 +100,7 @@ int main()
     qsizetype decoded = 0;
     int loaded = 0;
     for (int round = 0; round < Rounds; ++round) {
+        malloc_trim(0); // each timing starts from a tidy heap, as a fresh program would
         {
             CorpNameTable corp;
             auto catalog = std::make_unique<PriceCatalogTable>();
@@ -113,7 +114,7 @@ int main()
                     loaded += cell.Count;
             }
         }
-        malloc_trim(0); // each timing starts from a tidy heap, as a fresh program would
+        malloc_trim(0);
         {
             const double start = threadMilliseconds();
             const QString text = TextFile::decode(bytes);
