@@ -1,0 +1,19 @@
+#pragma once
+
+// The commands the start window and the designer's menus share that show a page: the local pages
+// and the help in the browser window, the maker's pages in the user's default browser.
+namespace PageCommands {
+
+void ShowHelp();         // help/index.htm of the program's folder
+void ShowWhatsNew();     // whatsnew.htm
+void ShowHardwareInfo(); // hard.htm
+void ShowUpdatePage();   // the maker's update page, in the browser window
+void OpenHomePage();     // the maker's home page, in the default browser
+void OpenForum();
+void OpenFaq();
+
+// The price command (cmdHardPrice_Click): with the price pages chosen in the settings (SetBJ key
+// IfYes exactly "2") the browser window shows bj.htm.
+void ShowHardwarePrices();
+
+} // namespace PageCommands

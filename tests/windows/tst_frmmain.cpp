@@ -1,0 +1,208 @@
+#include "app/forms.h"
+#include "app/makerpages.h"
+#include "controls/button/skinbutton.h"
+#include "platform/programdir.h"
+#include "platform/programend.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/shellopen.h"
+#include "windows/XButton.h"
+#include "windows/fakebrowserengine.h"
+#include "windows/frmMain.h"
+#include "windows/frmWeb.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QRgb rest = qRgb(224, 240, 240);
+const QRgb lit = qRgb(192, 255, 192);
+
+} // namespace
+
+class tst_frmmain : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<frmMain> m_window;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
+    std::unique_ptr<ScopedService<ShellOpenService>> m_shell;
+    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
+
+    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
+    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
+    RecordingShellOpen &shell() { return static_cast<RecordingShellOpen &>(**m_shell); }
+
+    // The colour a tile shows where neither its icon nor its button lies.
+    QRgb shownColor(int tile)
+    {
+        return m_window->picTools(tile)->grab().toImage().pixel(2, 2);
+    }
+    // Moves the pointer to a point of `widget` (a tile's surface: left of its icon).
+    void moveOver(QWidget *widget, QPoint at = QPoint(4, 4))
+    {
+        QTest::mouseMove(widget, at);
+        QCoreApplication::processEvents();
+    }
+    // The page the browser window shows, "" when it is not loaded.
+    static QString browserPage() { return Forms::isLoaded<frmWeb>() ? frmWeb::StartURL : QString(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        ProgramDir::set(m_dir.path());
+        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("velquin.ini")));
+        QFile::remove(SettingsStore::filePath());
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
+        m_shell = std::make_unique<ScopedService<ShellOpenService>>(std::make_unique<RecordingShellOpen>());
+        m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        m_window = std::make_unique<frmMain>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        Forms::unload<frmWeb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window.reset();
+        m_browsers.reset();
+        m_shell.reset();
+        m_end.reset();
+        m_boxes.reset();
+    }
+
+    void layout()
+    {
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Velquin V7.0"));
+        const QStringList captions = {"新建配置", "硬件资料", "向导设计", "硬件推荐",
+                                      "打开文件", "配置推荐", "硬件价格", "设置中心"};
+        for (int i = 0; i < frmMain::TileCount; ++i) {
+            QCOMPARE(m_window->toolButton(i)->Caption(), captions[i]);
+            QCOMPARE(m_window->picTools(i)->size(), QSize(205, 45));
+            QCOMPARE(shownColor(i), rest);
+        }
+        QCOMPARE(m_window->picTools(5)->pos(), QPoint(204, 88));
+        QCOMPARE(m_window->toolButton(0)->toolTip(), QStringLiteral("动手 DIY 适合自己的配置。"));
+        skinButton *exit = m_window->commandButton(QStringLiteral("cmdExit"));
+        QVERIFY(exit);
+        QCOMPARE(exit->Style(), 8);
+        QCOMPARE(exit->Caption(), QStringLiteral("退出软件"));
+        QCOMPARE(exit->geometry(), QRect(340, 304, 81, 25));
+        QVERIFY(m_window->rect().contains(exit->geometry()));
+    }
+
+    // The pointer path: tile numbers, -1 for the window's own surface, -2 for the title picture,
+    // -3 for the margin of the tile box, 10 + i for the icon of tile i.
+    void tileHighlight_data()
+    {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<int>("litTile"); // -1: none
+        QTest::newRow("onto tile 2") << QList<int>{2} << 2;
+        QTest::newRow("from tile 2 to tile 5") << QList<int>{2, 5} << 5;
+        QTest::newRow("onto the title clears") << QList<int>{2, 5, -2} << -1;
+        QTest::newRow("onto the window clears") << QList<int>{3, -1} << -1;
+        QTest::newRow("the box's margin changes nothing") << QList<int>{3, -3} << 3;
+        QTest::newRow("an icon changes nothing") << QList<int>{3, 16} << 3;
+    }
+    void tileHighlight()
+    {
+        QFETCH(QList<int>, path);
+        QFETCH(int, litTile);
+        for (int place : path) {
+            if (place >= 10)
+                moveOver(m_window->imgTools(place - 10), QPoint(10, 10));
+            else if (place >= 0)
+                moveOver(m_window->picTools(place));
+            else if (place == -1)
+                moveOver(m_window.get(), QPoint(2, m_window->height() - 2));
+            else if (place == -2)
+                moveOver(m_window->imgTitle(), QPoint(100, 30));
+            else
+                moveOver(m_window->picToolsBox(), QPoint(2, m_window->picToolsBox()->height() - 2));
+        }
+        for (int i = 0; i < frmMain::TileCount; ++i)
+            QCOMPARE(shownColor(i), i == litTile ? lit : rest);
+    }
+
+    void priceCommandShowsThePricePage_data()
+    {
+        QTest::addColumn<QString>("ifYes"); // "-" for absent
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("absent") << "-" << false;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("2 with a blank") << " 2" << false;
+    }
+    void priceCommandShowsThePricePage()
+    {
+        QFETCH(QString, ifYes);
+        QFETCH(bool, shown);
+        if (ifYes != QLatin1String("-"))
+            SettingsStore::SaveSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes"), ifYes);
+        frmMain::cmdHardPrice_Click();
+        QCOMPARE(browserPage(), shown ? m_dir.filePath(QStringLiteral("bj.htm")) : QString());
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("browserPage");
+        QTest::addColumn<QString>("shellAddress");
+        QTest::newRow("help") << "cmdHelp" << "help/index.htm" << "";
+        QTest::newRow("update") << "cmdUpdate" << MakerPages::Update << "";
+        QTest::newRow("home") << "cmdHome" << "" << MakerPages::Home;
+        QTest::newRow("version history") << "cmdWhatnew" << "whatsnew.htm" << "";
+        QTest::newRow("FAQ") << "cmdOwner" << "" << MakerPages::Faq;
+    }
+    void pageButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, browserPage);
+        QFETCH(QString, shellAddress);
+        QTest::mouseClick(m_window->commandButton(button), Qt::LeftButton);
+        const QString expected = browserPage.isEmpty() || browserPage.startsWith(QLatin1String("https:"))
+                                     ? browserPage
+                                     : m_dir.filePath(browserPage);
+        QCOMPARE(this->browserPage(), expected);
+        QCOMPARE(shell().addresses, shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
+    }
+
+    void hardwareTileShowsTheHardwarePage()
+    {
+        QTest::mouseClick(m_window->toolButton(1), Qt::LeftButton);
+        QCOMPARE(browserPage(), m_dir.filePath(QStringLiteral("hard.htm")));
+    }
+
+    void exitAsks_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("yes") << MessageAnswer::Yes << true;
+        QTest::newRow("no") << MessageAnswer::No << false;
+    }
+    void exitAsks()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, ends);
+        boxes().answers = {answer, answer};
+        QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QCOMPARE(boxes().shown.size(), 1);
+        QCOMPARE(boxes().shown[0].text, QStringLiteral("真的要退出吗？"));
+        QCOMPARE(boxes().shown[0].icon, MessageIcon::Question);
+        QCOMPARE(boxes().shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_window->isVisible(), !ends);
+
+        m_window->show();
+        m_window->close(); // the close box asks the same
+        QCOMPARE(boxes().shown.size(), 2);
+        QCOMPARE(programEnd().ends, ends ? 2 : 0);
+    }
+};
+
+QTEST_MAIN(tst_frmmain)
+#include "tst_frmmain.moc"
