@@ -164,12 +164,10 @@ void frmMain::buildTiles()
         tile->button->setGeometry(twips(900, 120, 1575, 375));
         m_tiles[i] = tile;
     }
-    connect(m_tiles[0]->button, &XButton::Click, this, &frmMain::cmdNew_Click);
     connect(m_tiles[1]->button, &XButton::Click, this, &frmMain::cmdHardWareIon_Click);
-    connect(m_tiles[4]->button, &XButton::Click, this, &frmMain::cmdOpen_Click);
-    // The wizard, the recommended hardware, the examples, the price viewer and the settings
-    // centre are not part of the program yet.
-    for (int i : {2, 3, 5, 6, 7})
+    // The designer, the wizard, the recommended hardware, the examples, the price viewer and the
+    // settings centre are not part of the program yet.
+    for (int i : {0, 2, 3, 4, 5, 6, 7})
         m_tiles[i]->button->setEnabled(false);
 }
 
@@ -221,14 +219,6 @@ XButton *frmMain::toolButton(int i) const
 skinButton *frmMain::commandButton(const QString &name) const
 {
     return findChild<skinButton *>(name, Qt::FindDirectChildrenOnly);
-}
-
-void frmMain::cmdNew_Click()
-{
-}
-
-void frmMain::cmdOpen_Click()
-{
 }
 
 void frmMain::cmdHardWareIon_Click()
