@@ -1,6 +1,7 @@
 #include "controls/button/buttontipwindow.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QPainter>
@@ -13,6 +14,7 @@ constexpr int Margin = 6;
 constexpr int Radius = 8;
 constexpr int TailHeight = 10; // the balloon's point towards the pointer
 constexpr int IconSide = 16;
+constexpr int ShownFor = 10000; // ms
 
 } // namespace
 
@@ -30,10 +32,22 @@ ButtonTipWindow::ButtonTipWindow(QWidget *button, const Settings &settings)
         shape.addRoundedRect(body, Radius, Radius);
         QPolygon tail;
         tail << QPoint(Radius + 2, TailHeight + 1) << QPoint(Radius + 2, 0)
-             << QPoint(Radius + 2 + TailHeight, TailHeight + 1);
+             << QPoint(Radius + 4 + TailHeight, TailHeight + 1);
         setMask(QRegion(shape.toFillPolygon().toPolygon()) | QRegion(tail));
     }
+    m_wakeUp.setSingleShot(true);
+    m_wakeUp.setInterval(style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, button));
+    connect(&m_wakeUp, &QTimer::timeout, this, [this] {
+        if (m_tool && m_tool->underMouse())
+            popUp(QCursor::pos());
+    });
+    m_fallAsleep.setSingleShot(true);
+    m_fallAsleep.setInterval(ShownFor);
+    connect(&m_fallAsleep, &QTimer::timeout, this, &QWidget::hide);
     button->installEventFilter(this);
+    // Built while the pointer is already over the button: it rests there from now on.
+    if (button->underMouse())
+        m_wakeUp.start();
 }
 
 ButtonTipWindow::~ButtonTipWindow()
@@ -86,9 +100,20 @@ QSize ButtonTipWindow::layoutSize() const
 
 void ButtonTipWindow::popUp(const QPoint &globalPos)
 {
+    m_wakeUp.stop();
+    if (m_settings.text.isEmpty())
+        return;
     move(globalPos + QPoint(-Radius - 2, m_settings.balloon ? 12 : 20));
     show();
     raise();
+    m_fallAsleep.start();
+}
+
+void ButtonTipWindow::sleep()
+{
+    m_wakeUp.stop();
+    m_fallAsleep.stop();
+    hide();
 }
 
 bool ButtonTipWindow::eventFilter(QObject *watched, QEvent *event)
@@ -98,14 +123,18 @@ bool ButtonTipWindow::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto *help = static_cast<QHelpEvent *>(event);
-        if (m_settings.toolRect.toQRect().contains(help->pos()) && !m_settings.text.isEmpty())
+        if (m_settings.toolRect.toQRect().contains(help->pos()))
             popUp(help->globalPos());
         return true;
     }
+    case QEvent::Enter:
+        if (!isVisible())
+            m_wakeUp.start();
+        return false;
     case QEvent::Leave:
     case QEvent::MouseButtonPress:
     case QEvent::Hide:
-        hide();
+        sleep();
         return false;
     default:
         return false;
@@ -123,6 +152,11 @@ void ButtonTipWindow::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(body, Radius, Radius);
         painter.setRenderHint(QPainter::Antialiasing, false);
+        // The point towards the pointer, open to the body.
+        const int left = Radius + 2;
+        painter.fillRect(QRect(left + 1, top - 1, TailHeight - 1, 2), backColor());
+        painter.drawLine(left, top, left, 0);
+        painter.drawLine(left, 0, left + TailHeight, top);
     } else {
         painter.drawRect(body);
     }

@@ -5,13 +5,15 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
 
 // A button's own tip: a plain or balloon-shaped window with an optional title line and title
 // icon, in the button's colours or the system's. It watches the button itself: it shows when the
-// pointer rests over the tool rectangle and hides when the pointer leaves or a button is pressed.
+// pointer has rested over the tool rectangle for the style's tip delay (whether or not the
+// window is active), and hides when the pointer leaves, a button is pressed or after a while.
 class ButtonTipWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +49,10 @@ protected:
 private:
     QSize layoutSize() const;
     QPixmap titlePixmap() const;
+    void sleep();
 
     Settings m_settings;
     QPointer<QWidget> m_tool;
+    QTimer m_wakeUp;
+    QTimer m_fallAsleep;
 };

@@ -19,12 +19,9 @@ using Gdi::ColorRef;
 namespace SystemColor = Gdi::SystemColor;
 
 skinButton::skinButton(QWidget *parent)
-    : QWidget(parent), m_CaptionFormat(ButtonLayout::NewButtonFormat)
+    : skinButton(std::unique_ptr<ButtonHost>(), parent)
 {
     m_Host = std::make_unique<WidgetButtonHost>(this, [this](const QString &name) { AmbientChanged(name); });
-    installButtonAccessibility();
-    setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 skinButton::skinButton(std::unique_ptr<ButtonHost> host, QWidget *parent)

@@ -88,6 +88,21 @@ private Q_SLOTS:
         QCOMPARE(p.host->tip, QString("保存配置"));
     }
 
+    // The tip also comes up by itself once the pointer has rested for the tip delay, whether or
+    // not the window is active.
+    void restingPointerShowsTheTip()
+    {
+        Placed p = place(withTip("打印"));
+        p.button->setAttribute(Qt::WA_UnderMouse);
+        enter(p.button);
+        ButtonTipWindow *tip = p.button->tipWindow();
+        QVERIFY(tip);
+        QVERIFY(!tip->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 3000);
+        leave(p.button);
+        QVERIFY(!p.button->tipWindow());
+    }
+
     void manyVisitsLeaveNothingBehind()
     {
         Placed p = place(withTip("打开"));
