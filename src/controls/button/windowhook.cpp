@@ -139,19 +139,24 @@ bool WindowHook::eventFilter(QObject *watched, QEvent *event)
     if (slot < 0)
         return false;
     const int type = int(event->type());
+    const bool before = m_HookedWindows[slot].before.matches(type);
+    const bool after = m_HookedWindows[slot].after.matches(type);
     bool handled = false;
     bool result = false;
-    if (m_HookedWindows[slot].before.matches(type))
+    if (before) {
         m_Handler(true, handled, result, window, event);
-    if (handled)
-        return true; // the window never sees it
+        if (handled)
+            return true; // the window never sees it
+    }
+    if (!after)
+        return false; // the usual delivery
     // The window's own handling runs here, so that the after call follows it.
     QPointer<QWidget> alive(window);
     result = static_cast<QObject *>(window)->event(event);
     if (!alive)
         return true;
-    const int after = slotOf(window, false);
-    if (after >= 0 && m_HookedWindows[after].after.matches(type))
+    const int afterSlot = slotOf(window, false);
+    if (afterSlot >= 0 && m_HookedWindows[afterSlot].after.matches(type))
         m_Handler(false, handled, result, window, event);
     return true;
 }
