@@ -7,6 +7,7 @@
 #include "controls/tabstrip/tabstripaccessible.h"
 #include "platform/gdi/colortranslation.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeySequence>
 #include <QPainter>
@@ -42,6 +43,8 @@ xpKestrelTab::xpKestrelTab(QWidget *parent)
 
     picBlank = new QWidget(this);
     picBlank->setAutoFillBackground(true);
+    // The panel takes the presses between its buttons; they do not reach the tabs beneath it.
+    picBlank->setAttribute(Qt::WA_NoMousePropagation);
     picBlank->hide();
     pLeftUp = new ScrollButton(picBlank);
     pRightDown = new ScrollButton(picBlank);
@@ -273,6 +276,11 @@ void xpKestrelTab::setSelectedTab(int NewSelectedTab)
     m_PreviousTab = qint16(NewSelectedTab);
     changed(QStringLiteral("SelectedTab"));
     DrawTab();
+    if (QAccessible::isActive() && NewSelectedTab >= 1 && NewSelectedTab <= m_NumberOfTabs) {
+        QAccessibleEvent event(this, QAccessible::Selection);
+        event.setChild(NewSelectedTab - 1);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void xpKestrelTab::setBackColorScroll(Gdi::ColorRef NewScrollColor)

@@ -135,6 +135,19 @@ private Q_SLOTS:
         QCOMPARE(f.strip.firstVisibleTab(), 2);
     }
 
+    void pressOnThePanelBetweenItsButtons()
+    {
+        // The panel covers 60..99 and the third tab's far end; its buttons start at 62 and 82.
+        Fixture f(QSize(100, 60), {20, 20, 20, 20, 20});
+        f.strip.setTabEnabled(3, true);
+        QSignalSpy downs(&f.strip, &xpKestrelTab::MouseDown);
+        QWidget *panel = f.strip.scrollPanel();
+        send(panel, QEvent::MouseButtonPress, QPoint(1, 10));
+        QCOMPARE(f.strip.SelectedTab(), 1);
+        QCOMPARE(f.strip.firstVisibleTab(), 1);
+        QCOMPARE(downs.count(), 0);
+    }
+
     void doubleClicks_data()
     {
         QTest::addColumn<QString>("target");
@@ -316,11 +329,12 @@ private Q_SLOTS:
         send(f.strip.rightDownButton(), QEvent::MouseButtonPress, QPoint(5, 5));
         QList<int> seen{f.strip.firstVisibleTab()};
         QCOMPARE(f.clock->delay, 500);
-        while (f.clock->fire()) {
+        for (int step = 0; step < 20 && f.clock->fire(); ++step) {
             if (f.strip.firstVisibleTab() != seen.last())
                 seen << f.strip.firstVisibleTab();
             QVERIFY(!f.clock->isActive() || f.clock->delay == 1);
         }
+        QVERIFY(!f.clock->isActive());  // the hold has ended by itself
         QCOMPARE(seen, firstVisible);
         QCOMPARE(f.strip.lastVisibleTab(), int(widths.size()));
         // A further press with the last tab in view does nothing.
