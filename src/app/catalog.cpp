@@ -14,6 +14,14 @@ PriceCatalogTable &PriceCatalog()
     return *table;
 }
 
+QStringView PriceCatalogTable::retain(QString text)
+{
+    // A decoded text has room to spare; shrinking it in place is cheap, and the table may keep it
+    // for the whole run.
+    text.squeeze();
+    return m_texts.emplace_back(std::move(text));
+}
+
 std::optional<qint16> FindCorpIndex(const CorpNameTable &corpNames, QStringView name, int part)
 {
     if (part < 0 || part >= PartCount || !corpNames[part])

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The catalogue tables: the manufacturers of each part category and the price catalogue. The
 // program holds one instance of each (CorpNames(), PriceCatalog()), filled at start by the loaders
@@ -39,8 +40,29 @@ struct CatalogPart {
     std::array<CatalogCorp, CatalogCorpCount> Corp;
 };
 
-// About 2.5 MB: allocate one on the heap (std::make_unique), never on the stack.
-using PriceCatalogTable = std::array<CatalogPart, PartCount>;
+// The price catalogue, one CatalogPart per category: table[part].Corp[corp].Model[m]. About
+// 2.5 MB: allocate one on the heap (std::make_unique), never on the stack.
+//
+// The table keeps the text of every file loaded into it, and the names and notes read from a file
+// are views into that text (QString::fromRawData), not copies: a full catalogue holds some 200,000
+// of them. Such a string, and every copy of it, is valid as long as the table (or a copy of the
+// table) lives; changing one gives it characters of its own. Text that must outlive the table is
+// copied deeply first: QString(model.Name.constData(), model.Name.size()).
+class PriceCatalogTable {
+public:
+    CatalogPart &operator[](qsizetype part) { return m_parts[part]; }
+    const CatalogPart &operator[](qsizetype part) const { return m_parts[part]; }
+    auto begin() const { return m_parts.cbegin(); }
+    auto end() const { return m_parts.cend(); }
+
+    // Keeps `text` unchanged for as long as the table and returns a view of the kept characters,
+    // which names and notes may refer into.
+    QStringView retain(QString text);
+
+private:
+    std::array<CatalogPart, PartCount> m_parts;
+    std::vector<QString> m_texts; // never changed: strings of m_parts point into them
+};
 
 // The program's tables, empty (rows absent, counts 0) until start-up loads them.
 CorpNameTable &CorpNames();

@@ -4,6 +4,16 @@
 #include "app/pricetext.h"
 #include "platform/textfile.h"
 
+namespace {
+
+// A string of the characters `field` views in a text the catalogue keeps, without copying them.
+QString keptText(QStringView field)
+{
+    return QString::fromRawData(field.data(), field.size());
+}
+
+} // namespace
+
 void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 {
     const std::optional<QString> text = TextFile::readText(path);
@@ -18,9 +28,10 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 
 void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCatalogTable &catalog)
 {
-    const std::optional<QString> text = TextFile::readText(path);
-    if (!text)
+    std::optional<QString> read = TextFile::readText(path);
+    if (!read)
         return;
+    const QStringView text = catalog.retain(std::move(*read));
     // Lines come grouped by category and manufacturer, so the previous line's answers are
     // usually this line's as well.
     QStringView lastPartName;
@@ -28,7 +39,7 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
     QStringView lastCorpName;
     int lastCorpPart = -1;
     std::optional<qint16> corp;
-    TextFile::forEachLine(*text, [&](QStringView line) {
+    TextFile::forEachLine(text, [&](QStringView line) {
         FieldReader fields(u"|", line);
         const QStringView corpName = fields.next();
         const QStringView name = fields.next();
@@ -54,9 +65,9 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
         if (!price)
             return false;
         CatalogModel &model = cell.Model[cell.Count];
-        model.Name = name.toString();
+        model.Name = keptText(name);
         model.Price = *price;
-        model.Note = note.toString();
+        model.Note = keptText(note);
         ++cell.Count;
         return true;
     });

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 class tst_catalog : public QObject {
     Q_OBJECT
 
@@ -34,6 +36,17 @@ private Q_SLOTS:
         table[2] = QStringList{"", "Intel", "Intel"};
         const std::optional<qint16> found = FindCorpIndex(table, name, part);
         QCOMPARE(found ? int(*found) : -1, index);
+    }
+
+    void retainedTextIsTheTablesOwn()
+    {
+        auto table = std::make_unique<PriceCatalogTable>();
+        QString text = QStringLiteral("Intel|i5");
+        const QStringView kept = table->retain(text);
+        text[0] = u'X'; // the caller's own string changes, the kept one does not
+        text.clear();
+        QCOMPARE(kept, u"Intel|i5");
+        QCOMPARE(table->retain(QString()), QStringView());
     }
 
     void programTablesStartEmpty()

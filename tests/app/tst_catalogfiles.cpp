@@ -151,6 +151,38 @@ private Q_SLOTS:
         QCOMPARE(contents(*catalog), models);
     }
 
+    // Names and notes refer into the text the table keeps of each file: they must stay right as
+    // long as the table (or a copy of it) lives, whatever happens to the file, and changing one of
+    // them must leave the others alone.
+    void loadedTextsLiveWithTheTable()
+    {
+        CorpNameTable corp;
+        corp[0] = QStringList{"Intel", "AMD"};
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", u("Intel|i5|1299|CPU|盒装\r\nAMD|R5|899|CPU|散片")), corp,
+                      *catalog);
+        LoadPriceList(write("priceself.nte", u("Intel|i3|599|CPU|")), corp, *catalog);
+        const QString name = (*catalog)[0].Corp[0].Model[0].Name;
+
+        auto copy = std::make_unique<PriceCatalogTable>(*catalog);
+        catalog.reset();
+        // A later load, into memory the first table gave back.
+        auto later = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", u("Intel|xx|1|CPU|yy\r\nAMD|zz|2|CPU|ww")), corp, *later);
+        LoadPriceList(write("priceself.nte", u("Intel|ab|3|CPU|")), corp, *later);
+        const QStringList loaded{u("0/0/0 i5 1299 盒装"), "0/0/1 i3 599 ", u("0/1/0 R5 899 散片")};
+        QCOMPARE(contents(*copy), loaded);
+
+        CatalogModel &first = (*copy)[0].Corp[0].Model[0];
+        first.Name.append(u("-12400"));
+        first.Note[0] = u'礼';
+        CatalogModel &other = (*copy)[0].Corp[1].Model[0];
+        other.Name.clear();
+        QCOMPARE(contents(*copy),
+                 (QStringList{u("0/0/0 i5-12400 1299 礼装"), "0/0/1 i3 599 ", u("0/1/0  899 散片")}));
+        QCOMPARE(name, QString("i5"));
+    }
+
     void fullCellEndsTheFile()
     {
         QString shop;
