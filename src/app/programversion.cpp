@@ -1,0 +1,6 @@
+#include "app/programversion.h"
+
+QString ProgramVersion()
+{
+    return QString::fromLatin1(VELQUIN_VERSION);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QComboBox>
+
+// A combo box with an edit field, as the designer's rows use it. Its list positions are catalogue
+// indexes, so typed text is never inserted into the list and nothing is completed. It reports the
+// two events the rows tell apart:
+//   Change(text): the text changed by typing or by an assignment through setText();
+//   Click(position): an entry was picked from the list or with the arrow keys or wheel (the edit
+//   text then shows that entry, which is not a Change). A typed text that happens to equal an
+//   entry stays a typed text when editing finishes (Enter, focus out): it is no pick.
+// Assign texts through setText(); QComboBox::setEditText would bypass Change.
+class EditCombo : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit EditCombo(QWidget *parent = nullptr);
+
+    QString Text() const { return currentText(); }
+    // Assigns the edit text; emits Change when it differs from the current one.
+    void setText(const QString &text);
+    // Shows a text without any event (the window mirroring its model); when an entry has that
+    // text, the arrow keys go on from it.
+    void showText(const QString &text);
+    // Replaces the list, keeping the edit text.
+    void setList(const QStringList &entries);
+
+Q_SIGNALS:
+    void Change(const QString &text);
+    void Click(int position);
+
+private:
+    bool m_finishingEdit = false;
+};

@@ -1,0 +1,396 @@
+#include "designer/frmDIY.h"
+
+#include "app/programversion.h"
+#include "designer/configfilekind.h"
+#include "designer/di4configfile.h"
+#include "designer/editcombo.h"
+#include "designer/rigmateconfigfile.h"
+#include "designer/vqcconfigfile.h"
+#include "platform/fontdescription.h"
+#include "platform/keyboardlocks.h"
+#include "platform/messagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/twips.h"
+
+#include <QDateTime>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QValidator>
+
+
+using Twips::toPixels;
+
+namespace {
+
+// Client-area layout, in twips.
+constexpr int WindowWidth = 8010;
+constexpr int FrameLeft = 120;
+constexpr int FrameWidth = 6315;
+constexpr int GeneralTop = 360;
+constexpr int GeneralHeight = 4455;
+constexpr int LowerTop = 4860;
+constexpr int LowerHeight = 2175;
+constexpr int TotalTop = 7050;
+constexpr int CommandWidth = 1440;
+constexpr int StatusHeight = 315;
+constexpr int RowHeight = 300;
+constexpr int FirstRowTop = 240; // below the frame's caption
+constexpr int SellTop = 180;     // the dealer fields, likewise below the caption
+
+const QColor RowBack(240, 240, 253);
+const QColor SellBack(255, 238, 238);
+const QColor FieldText(64, 64, 64);
+
+// Accepts at most one typed character; texts the program sets are kept whole.
+class OneCharacter : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override { return input.size() <= 1 ? Acceptable : Invalid; }
+};
+
+void colour(QWidget *widget, const QColor &back)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Text, FieldText);
+    widget->setPalette(palette);
+}
+
+QLabel *rightLabel(const QString &text, QWidget *parent, const QRect &geometry, QWidget *buddy)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QString versionText()
+{
+    return QStringLiteral("版本： V") + ProgramVersion();
+}
+
+} // namespace
+
+frmDIY::frmDIY(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmDIY"));
+    setFont(FontDescription{}.toQFont());
+    auto *client = new QWidget(this);
+    setCentralWidget(client);
+
+    // Column heads above the row columns.
+    QFont bold = font();
+    bold.setBold(true);
+    const std::pair<const char *, int> heads[] = {{"配件", 240}, {"品牌", 1080}, {"型号", 2220},
+                                                  {"质保期", 4380}, {"数量", 5040}, {"单价", 5460}};
+    for (const auto &[text, left] : heads) {
+        auto *head = new QLabel(QString::fromUtf8(text), client);
+        head->setFont(bold);
+        head->move(toPixels(FrameLeft + left), toPixels(60));
+    }
+
+    m_general = new QGroupBox(QStringLiteral("基本配置"), client);
+    m_general->setGeometry(Twips::rect(FrameLeft, GeneralTop, FrameWidth, GeneralHeight));
+    m_other = new QGroupBox(QStringLiteral("扩展配置"), client);
+    m_other->setGeometry(Twips::rect(FrameLeft, LowerTop, FrameWidth, LowerHeight));
+    m_sell = new QGroupBox(QStringLiteral("备注信息"), client);
+    m_sell->setGeometry(m_other->geometry());
+    m_sell->hide();
+    buildRows(m_general, 0, 13);
+    buildRows(m_other, 14, PartCount - 1);
+    buildSellerFields();
+
+    auto *totalCaption = new QLabel(QStringLiteral("总计："), client);
+    m_total = new QLabel(client);
+    m_total->setObjectName(QStringLiteral("lblPrice"));
+    for (QLabel *label : {totalCaption, m_total}) {
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+        label->setPalette(palette);
+    }
+    totalCaption->move(toPixels(FrameLeft), toPixels(TotalTop));
+    totalCaption->adjustSize();
+    m_total->move(totalCaption->geometry().right() + 1, toPixels(TotalTop));
+    totalCaption->setBuddy(m_total);
+
+    auto *column = new QWidget(client);
+    column->setGeometry(Twips::rect(WindowWidth - CommandWidth - 120, 0, CommandWidth, TotalTop));
+    buildCommands(column);
+    buildStatusBar();
+
+    client->setFixedSize(toPixels(WindowWidth - 120), toPixels(TotalTop + 300));
+    setFixedSize(sizeHint());
+
+    connect(&m_model, &DesignerModel::textChanged, this, &frmDIY::mirrorText);
+    connect(&m_model, &DesignerModel::listChanged, this, &frmDIY::mirrorList);
+    connect(&m_model, &DesignerModel::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_model, &DesignerModel::totalChanged, this, [this](const QString &text) {
+        m_total->setText(text);
+        m_total->adjustSize();
+    });
+    for (int i = 0; i < PartCount; ++i)
+        connectRow(i);
+    connectLine(m_sellName, DesignerField::SellName, 0);
+    connectLine(m_sellerPhone, DesignerField::SellerPhone, 0);
+    connectLine(m_ownName, DesignerField::OwnName, 0);
+    connectLine(m_ownPhone, DesignerField::OwnPhone, 0);
+    connect(m_about, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_mirroring)
+            m_model.setText(DesignerField::About, m_about->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    });
+
+    // The window's load.
+    for (int i = 0; i < PartCount; ++i)
+        for (DesignerField field : {DesignerField::Matter, DesignerField::Number})
+            mirrorText(field, i, m_model.text(field, i));
+    m_model.load();
+    setWindowTitle(m_model.caption());
+    m_total->setText(m_model.totalText());
+    m_total->adjustSize();
+    if (SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDetail")).trimmed() == QLatin1String("1"))
+        showSellerNotes();
+    m_model.LoadCorp();
+}
+
+frmDIY::~frmDIY()
+{
+    // The controls go after the model: what they report on their way out must not reach it.
+    m_mirroring = true;
+    m_model.disconnect(this);
+}
+
+void frmDIY::buildRows(QWidget *frame, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        const int top = FirstRowTop + RowHeight * (i - first);
+        Row &row = m_rows[i];
+        row.corp = new EditCombo(frame);
+        row.corp->setGeometry(Twips::rect(960, top, 1155, RowHeight));
+        row.hardware = new EditCombo(frame);
+        row.hardware->setGeometry(Twips::rect(2100, top, 2235, RowHeight));
+        row.matter = new EditCombo(frame);
+        row.matter->setGeometry(Twips::rect(4320, top, 735, RowHeight));
+        row.matter->setList(DesignerModel::warrantyChoices());
+        row.number = new QLineEdit(frame);
+        row.number->setGeometry(Twips::rect(5040, top, 380, RowHeight));
+        row.number->setAlignment(Qt::AlignRight);
+        if (i >= 14)
+            row.number->setValidator(new OneCharacter(row.number));
+        row.price = new QLineEdit(frame);
+        row.price->setGeometry(Twips::rect(5400, top, 735, RowHeight));
+        for (QWidget *w : std::initializer_list<QWidget *>{row.corp, row.hardware, row.matter, row.number, row.price})
+            colour(w, RowBack);
+        const QString name = PartNames()[i];
+        row.caption = rightLabel(name + QStringLiteral("："), frame, Twips::rect(0, top, 900, RowHeight), row.corp);
+        row.corp->setAccessibleName(name + QStringLiteral(" 品牌"));
+        row.hardware->setAccessibleName(name + QStringLiteral(" 型号"));
+        row.matter->setAccessibleName(name + QStringLiteral(" 质保期"));
+        row.number->setAccessibleName(name + QStringLiteral(" 数量"));
+        row.price->setAccessibleName(name + QStringLiteral(" 单价"));
+    }
+}
+
+void frmDIY::buildSellerFields()
+{
+    const std::pair<const char *, QLineEdit **> fields[] = {{"经销商名称：", &m_sellName},
+                                                            {"经销商电话：", &m_sellerPhone},
+                                                            {"客户名称：", &m_ownName},
+                                                            {"客户电话：", &m_ownPhone}};
+    int top = SellTop;
+    for (const auto &[caption, edit] : fields) {
+        *edit = new QLineEdit(m_sell);
+        (*edit)->setGeometry(Twips::rect(1320, top, 4755, RowHeight));
+        colour(*edit, SellBack);
+        rightLabel(QString::fromUtf8(caption), m_sell, Twips::rect(0, top, 1260, RowHeight), *edit);
+        top += 300;
+    }
+    m_about = new QPlainTextEdit(m_sell);
+    m_about->setGeometry(Twips::rect(1320, top, 4755, 630));
+    m_about->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    colour(m_about, SellBack);
+    rightLabel(QStringLiteral("备注："), m_sell, Twips::rect(0, top, 1260, RowHeight), m_about);
+}
+
+void frmDIY::buildCommands(QWidget *column)
+{
+    const char *captions[] = {"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)", "输出(&U)",
+                              "打印(&P)", "&1.扩展配置", "&2.备注信息", "关闭(&C)"};
+    for (int k = 0; k < 9; ++k) {
+        m_commands[k] = new QPushButton(QString::fromUtf8(captions[k]), column);
+        m_commands[k]->setGeometry(Twips::rect(120, 300 + 660 * k, 1095, 435));
+        m_commands[k]->setEnabled(k >= 6); // the file and output commands are not here yet
+    }
+    connect(m_commands[6], &QPushButton::clicked, this, &frmDIY::showExtensionRows);
+    connect(m_commands[7], &QPushButton::clicked, this, &frmDIY::showSellerNotes);
+    connect(m_commands[8], &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmDIY::buildStatusBar()
+{
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("stbDiy"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(toPixels(StatusHeight));
+    setStatusBar(bar);
+    for (int k = 0; k < 6; ++k) {
+        m_panels[k] = new QLabel(bar);
+        m_panels[k]->setFrameShape(QFrame::Panel);
+        m_panels[k]->setFrameShadow(QFrame::Sunken);
+        m_panels[k]->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(m_panels[k], k == 0 || k == 5 ? 1 : 0);
+    }
+    m_panels[0]->setText(versionText());
+    m_panels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_panels[3]->setText(QStringLiteral("NUM"));
+    m_panels[4]->setText(QStringLiteral("INS"));
+    const bool locksKnown = KeyboardLocks::numLock().has_value();
+    m_panels[3]->setVisible(locksKnown);
+    m_panels[4]->setVisible(locksKnown);
+    if (locksKnown)
+        KeyboardLocks::watchInsertKey();
+    updateStatusPanels();
+    auto *clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &frmDIY::updateStatusPanels);
+    clock->start(1000);
+}
+
+void frmDIY::updateStatusPanels()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_panels[1]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_panels[2]->setText(locale.toString(now.time(), QStringLiteral("HH:mm")));
+    if (const std::optional<bool> num = KeyboardLocks::numLock())
+        m_panels[3]->setEnabled(*num);
+    if (const std::optional<bool> insert = KeyboardLocks::insertMode())
+        m_panels[4]->setEnabled(*insert);
+}
+
+void frmDIY::connectRow(int i)
+{
+    const Row &row = m_rows[i];
+    const std::pair<EditCombo *, DesignerField> combos[] = {
+        {row.corp, DesignerField::Corp}, {row.hardware, DesignerField::Hardware}, {row.matter, DesignerField::Matter}};
+    for (const auto &[combo, field] : combos) {
+        connect(combo, &EditCombo::Change, this, [this, field = field, i](const QString &text) {
+            if (!m_mirroring)
+                m_model.setText(field, i, text);
+        });
+    }
+    connect(row.corp, &EditCombo::Click, this, [this, i](int position) {
+        if (!m_mirroring)
+            m_model.pickCorp(i, position);
+    });
+    connect(row.hardware, &EditCombo::Click, this, [this, i](int position) {
+        if (!m_mirroring)
+            m_model.pickModel(i, position);
+    });
+    // Picking a warranty changes its text like typing does.
+    connect(row.matter, &EditCombo::Click, this, [this, i](int position) {
+        if (!m_mirroring)
+            m_model.setText(DesignerField::Matter, i, m_rows[i].matter->itemText(position));
+    });
+    connectLine(row.number, DesignerField::Number, i);
+    connectLine(row.price, DesignerField::Price, i);
+}
+
+void frmDIY::connectLine(QLineEdit *edit, DesignerField field, int row)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, field, row](const QString &text) {
+        if (!m_mirroring)
+            m_model.setText(field, row, text);
+    });
+}
+
+void frmDIY::mirrorText(DesignerField field, int row, const QString &text)
+{
+    m_mirroring = true;
+    const Row &r = m_rows[row];
+    switch (field) {
+    case DesignerField::Corp: r.corp->showText(text); break;
+    case DesignerField::Hardware: r.hardware->showText(text); break;
+    case DesignerField::Matter: r.matter->showText(text); break;
+    case DesignerField::Number: r.number->setText(text); break;
+    case DesignerField::Price: r.price->setText(text); break;
+    case DesignerField::SellName: m_sellName->setText(text); break;
+    case DesignerField::SellerPhone: m_sellerPhone->setText(text); break;
+    case DesignerField::OwnName: m_ownName->setText(text); break;
+    case DesignerField::OwnPhone: m_ownPhone->setText(text); break;
+    case DesignerField::About: {
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (m_about->toPlainText() != shown)
+            m_about->setPlainText(shown);
+        break;
+    }
+    }
+    m_mirroring = false;
+}
+
+void frmDIY::mirrorList(DesignerField field, int row)
+{
+    m_mirroring = true;
+    if (field == DesignerField::Corp)
+        m_rows[row].corp->setList(m_model.corpList(row));
+    else
+        m_rows[row].hardware->setList(m_model.hardwareList(row));
+    m_mirroring = false;
+}
+
+void frmDIY::showExtensionRows()
+{
+    m_other->show();
+    m_sell->hide();
+}
+
+void frmDIY::showSellerNotes()
+{
+    m_sell->show();
+    m_other->hide();
+}
+
+bool frmDIY::reportUnreadable(bool opened, const QString &path)
+{
+    if (!opened)
+        MsgBox(QStringLiteral("无法读取文件：") + path, MessageIcon::Exclamation, MessageButtons::Ok, this);
+    return opened;
+}
+
+bool frmDIY::OpenVQC(const QString &FName)
+{
+    return reportUnreadable(m_model.openConfiguration(VQCConfigFile::Read(FName)), FName);
+}
+
+bool frmDIY::OpenNew(const QString &FName)
+{
+    return reportUnreadable(m_model.openConfiguration(DI4ConfigFile::Read(FName)), FName);
+}
+
+bool frmDIY::OpenOld(const QString &FName)
+{
+    return reportUnreadable(m_model.openConfiguration(RigmateConfigFile::Read(FName)), FName);
+}
+
+bool frmDIY::openFile(const QString &path)
+{
+    const ConfigFileKind kind = ConfigFileKindOf(path);
+    if (kind == ConfigFileKind::None)
+        return false;
+    setUseFile(path);
+    switch (kind) {
+    case ConfigFileKind::DI4: return OpenNew(path);
+    case ConfigFileKind::Rigmate: return OpenOld(path);
+    default: return OpenVQC(path);
+    }
+}

@@ -1,0 +1,294 @@
+#include "app/forms.h"
+#include "designer/editcombo.h"
+#include "designer/frmDIY.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString plainCaption = QStringLiteral("Velquin V7 － 设计配置");
+
+void retype(QWidget *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class tst_frmDIY : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<frmDIY> m_window;
+
+    frmDIY &window() { return *m_window; }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        CorpNames()[0] = QStringList{"Intel", "AMD"};
+        CorpNames()[1] = QStringList{};
+        CatalogCorp &intel = PriceCatalog()[0].Corp[0];
+        intel.Model[0] = {"Core i5", 1200, ""};
+        intel.Model[1] = {"Core i9", 3500, ""};
+        intel.Count = 2;
+    }
+
+    void init()
+    {
+        m_window = std::make_unique<frmDIY>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void freshWindow()
+    {
+        QCOMPARE(window().windowTitle(), plainCaption);
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral("0元"));
+        for (int i = 0; i < PartCount; ++i) {
+            QCOMPARE(window().txtNumber(i)->text(), QStringLiteral("1"));
+            QCOMPARE(window().txtMatter(i)->Text(), QStringLiteral("一年"));
+            QCOMPARE(window().cboCorp(i)->Text(), QString());
+            QCOMPARE(window().lblHardware(i)->buddy(), window().cboCorp(i));
+        }
+        QCOMPARE(window().lblHardware(1)->text(), QStringLiteral("CPU 风扇："));
+        QCOMPARE(window().lblHardware(19)->text(), QStringLiteral("DV 机："));
+        QCOMPARE(window().statusPanel(0)->text(), QStringLiteral("版本： V7.0.2143"));
+        QVERIFY(window().fmeOther()->isVisible());
+        QVERIFY(!window().fmeSell()->isVisible());
+        QCOMPARE(window().cboCorp(0)->count(), 2);
+        QCOMPARE(window().cboCorp(2)->count(), 0); // the absent row 2 ended the filling
+        QVERIFY(!window().IfSave());
+    }
+
+    void layoutInPixels()
+    {
+        QCOMPARE(window().fmeGeneral()->geometry(), QRect(8, 24, 421, 297));
+        QCOMPARE(window().fmeOther()->geometry(), QRect(8, 324, 421, 145));
+        QCOMPARE(window().fmeSell()->geometry(), window().fmeOther()->geometry());
+        QCOMPARE(window().cboCorp(0)->geometry(), QRect(64, 16, 77, 20));
+        QCOMPARE(window().txtPrice(13)->geometry(), QRect(360, 16 + 13 * 20, 49, 20));
+        QCOMPARE(window().txtNumber(14)->geometry(), QRect(336, 16, 25, 20));
+        QCOMPARE(window().commandButton(8)->geometry(), QRect(8, 20 + 8 * 44, 73, 29));
+        QCOMPARE(window().txtNumber(0)->palette().color(QPalette::Base), QColor(240, 240, 253));
+    }
+
+    void detailSettingShowsTheNotes_data()
+    {
+        QTest::addColumn<QString>("showDetail");
+        QTest::addColumn<bool>("notes");
+        QTest::newRow("absent") << QString() << false;
+        QTest::newRow("one with blank") << " 1" << true;
+        QTest::newRow("zero") << " 0" << false;
+    }
+    void detailSettingShowsTheNotes()
+    {
+        QFETCH(QString, showDetail);
+        QFETCH(bool, notes);
+        SettingsStore::SaveSetting("Settings", "ShowDetail", showDetail);
+        frmDIY other;
+        other.show();
+        QCOMPARE(other.fmeSell()->isVisible(), notes);
+        QCOMPARE(other.fmeOther()->isVisible(), !notes);
+        SettingsStore::SaveSetting("Settings", "ShowDetail", QString());
+    }
+
+    void typingUpdatesTotalAndCaption()
+    {
+        retype(window().txtPrice(0), "1200");
+        retype(window().txtNumber(0), "2");
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 2400元"));
+        QVERIFY(window().IfSave());
+        QCOMPARE(window().windowTitle(), plainCaption); // no file: no mark
+
+        window().setUseFile("/cfg/a.VQC");
+        window().NewOrOpen();
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 0元"));
+        QVERIFY(!window().IfSave());
+        window().showSellerNotes();
+        QTest::keyClicks(window().txtSellname(), "X");
+        QCOMPARE(window().windowTitle(), plainCaption + QStringLiteral(" － [a.VQC*]"));
+    }
+
+    void assignmentsFromOtherWindows()
+    {
+        window().txtPrice(17)->setText("500");
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 500元")); // the hidden rows count too
+        window().setIfSave(false);
+        window().txtNumber(17)->setText("1"); // unchanged: nothing runs
+        window().txtMatter(2)->setText(QStringLiteral("一年"));
+        QVERIFY(!window().IfSave());
+        window().cboCorp(5)->setText(QStringLiteral("华硕"));
+        QVERIFY(window().IfSave());
+        QCOMPARE(window().model().text(DesignerField::Corp, 5), QStringLiteral("华硕"));
+        window().txtNumber(16)->setText("12"); // the program may set longer quantities
+        QCOMPARE(window().txtNumber(16)->text(), QStringLiteral("12"));
+    }
+
+    void extensionQuantityTakesOneTypedCharacter()
+    {
+        retype(window().txtNumber(15), "23");
+        QCOMPARE(window().txtNumber(15)->text(), QStringLiteral("2"));
+        retype(window().txtNumber(3), "23");
+        QCOMPARE(window().txtNumber(3)->text(), QStringLiteral("23"));
+    }
+
+    void typedTextNeitherJoinsTheListNorCompletes()
+    {
+        EditCombo *corp = window().cboCorp(0);
+        retype(corp, "In");
+        QCOMPARE(corp->Text(), QStringLiteral("In"));
+        QTest::keyClick(corp, Qt::Key_Return);
+        QCOMPARE(corp->count(), 2);
+        QCOMPARE(window().model().text(DesignerField::Corp, 0), QStringLiteral("In"));
+        QCOMPARE(window().model().corpPosition(0), -1);
+
+        // A typed name equal to an entry stays typed when editing finishes: no pick.
+        window().txtHardw(0)->setText(QStringLiteral("kept"));
+        retype(corp, "AMD");
+        QTest::keyClick(corp, Qt::Key_Return);
+        window().txtPrice(0)->setFocus();
+        QCOMPARE(window().model().corpPosition(0), -1);
+        QCOMPARE(window().txtHardw(0)->Text(), QStringLiteral("kept"));
+    }
+
+    void pickingManufacturerThenModel()
+    {
+        window().txtPrice(0)->setText("100");
+        window().setIfSave(false);
+        EditCombo *corp = window().cboCorp(0);
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down); // AMD
+        QTest::keyClick(corp, Qt::Key_Up);   // Intel
+        QCOMPARE(corp->Text(), QStringLiteral("Intel"));
+        QCOMPARE(window().model().corpPosition(0), 0);
+        QCOMPARE(window().txtHardw(0)->count(), 2);
+        QCOMPARE(window().txtHardw(0)->Text(), QString());
+        QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("100"));
+        QVERIFY(!window().IfSave()); // a pick is not a change
+
+        EditCombo *model = window().txtHardw(0);
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(model->Text(), QStringLiteral("Core i9"));
+        QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("3500"));
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 3500元"));
+        QVERIFY(window().IfSave());
+    }
+
+    void warrantyChangesMarkWithoutTotalling()
+    {
+        window().setUseFile("/cfg/a.VQC");
+        window().NewOrOpen();
+        window().model().showFileCaption();
+        EditCombo *matter = window().txtMatter(4);
+        matter->setFocus();
+        QTest::keyClick(matter, Qt::Key_Down);
+        QCOMPARE(matter->Text(), QStringLiteral("三年"));
+        QCOMPARE(window().model().text(DesignerField::Matter, 4), QStringLiteral("三年"));
+        QVERIFY(window().IfSave());
+        QCOMPARE(window().windowTitle(), plainCaption + QStringLiteral(" － [a.VQC*]"));
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral("0元")); // not recomputed
+    }
+
+    void notesHoldCrLf()
+    {
+        window().showSellerNotes();
+        window().txtAbout()->setFocus();
+        QTest::keyClicks(window().txtAbout(), "a");
+        QTest::keyClick(window().txtAbout(), Qt::Key_Return);
+        QTest::keyClicks(window().txtAbout(), "b");
+        QCOMPARE(window().model().text(DesignerField::About), QStringLiteral("a\r\nb"));
+        window().setIfSave(false);
+        window().model().setText(DesignerField::About, QStringLiteral("x\r\ny\r\n"));
+        QCOMPARE(window().txtAbout()->toPlainText(), QStringLiteral("x\ny\n"));
+        QCOMPARE(window().model().text(DesignerField::About), QStringLiteral("x\r\ny\r\n"));
+    }
+
+    void openingByEnding_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("corp");
+        QTest::newRow("vqc, lower case") << "a.vqc" << QByteArray("Intel|i5|\xC8\xFD\xC4\xEA|2|1200\r\n") << true << "Intel";
+        QTest::newRow("di4") << "b.Di4" << QByteArray("AMD\r\nR5\r\n3\r\n900\r\n") << true << "AMD";
+        QTest::newRow("diy") << "c.DIY" << QByteArray("VIA\0C3\0" "50\0" "1\0", 13) << true << "VIA";
+        QTest::newRow("other ending") << "d.txt" << QByteArray("Intel") << false << "";
+    }
+    void openingByEnding()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        QFETCH(QString, corp);
+        const QString path = writeFile(name, bytes);
+        QCOMPARE(window().openFile(path), opens);
+        QCOMPARE(window().cboCorp(0)->Text(), corp);
+        QCOMPARE(window().UseFile(), opens ? path : QString());
+        QCOMPARE(window().windowTitle(), opens ? plainCaption + " － [" + name + "]" : plainCaption);
+        QVERIFY(!window().IfSave());
+    }
+
+    void aVqcFileShowsItsRowsAndTotal()
+    {
+        const QString path = writeFile("full.VQC", "Intel|i5|\xC8\xFD\xC4\xEA|2|1200\r\n");
+        QVERIFY(window().openFile(path));
+        QCOMPARE(window().txtHardw(0)->Text(), QStringLiteral("i5"));
+        QCOMPARE(window().txtMatter(0)->Text(), QStringLiteral("三年"));
+        QCOMPARE(window().txtNumber(1)->text(), QString()); // a missing line reads empty
+        QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 2400元"));
+    }
+
+    void anUnreadableFileIsNamedAndChangesNothing()
+    {
+        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
+        const QString good = writeFile("good.VQC", "Intel|i5|\xD2\xBB\xC4\xEA|1|100\r\n");
+        QVERIFY(window().openFile(good));
+        const QString missing = m_dir.filePath("missing.VQC");
+        QVERIFY(!window().openFile(missing));
+        auto &shown = static_cast<ScriptedMessageBox &>(*box).shown;
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(missing));
+        QCOMPARE(window().UseFile(), good);
+        QCOMPARE(window().cboCorp(0)->Text(), QStringLiteral("Intel"));
+        QCOMPARE(window().windowTitle(), plainCaption + QStringLiteral(" － [good.VQC]"));
+    }
+
+    void writingAControlLoadsTheWindowHidden()
+    {
+        QVERIFY(!Forms::isLoaded<frmDIY>());
+        Forms::get<frmDIY>().txtPrice(0)->setText("5");
+        QVERIFY(Forms::isLoaded<frmDIY>());
+        QVERIFY(!Forms::get<frmDIY>().isVisible());
+        QCOMPARE(Forms::get<frmDIY>().lblPrice()->text(), QStringLiteral(" 5元"));
+        QVERIFY(Forms::unload<frmDIY>());
+    }
+};
+
+QTEST_MAIN(tst_frmDIY)
+#include "tst_frmDIY.moc"
