@@ -1,14 +1,97 @@
 #include "app/mdlVelquin.h"
 
+#include "app/catalogfiles.h"
+#include "app/clsRegistry.h"
+#include "app/forms.h"
+#include "app/programversion.h"
+#include "app/startupchoice.h"
+#include "designer/configfilekind.h"
+#include "designer/frmDIY.h"
+#include "platform/programdir.h"
+#include "platform/registry.h"
+#include "platform/settingsstore.h"
+#include "windows/frmMain.h"
+#include "windows/frmSplash.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QFile>
+
+namespace {
+
+// The document type, at every start. The open command names this executable (quoted, so a path
+// with blanks stays one word) followed by the file.
+void RegisterFileType()
+{
+    const QString type = QStringLiteral("Velquin.Document");
+    const QString command = QLatin1Char('"') + QCoreApplication::applicationFilePath() + QStringLiteral("\" %1");
+    objRegistry().SetRegistryValue(Registry::ClassesRoot, QStringLiteral(".VQC"), {}, type, 8, 0);
+    objRegistry().SetRegistryValue(Registry::ClassesRoot, type, {}, QStringLiteral("Velquin配置文件"), 8, 0);
+    objRegistry().SetRegistryValue(Registry::ClassesRoot, type + QStringLiteral("\\shell\\open\\command"), {},
+                                   command, 8, 0);
+}
+
+void LoadCatalogue()
+{
+    LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
+    LoadPriceList(ProgramDir::file(QStringLiteral("price.nte")), CorpNames(), PriceCatalog());
+    LoadPriceList(ProgramDir::file(QStringLiteral("priceself.nte")), CorpNames(), PriceCatalog());
+}
+
+// What became of the configuration file the command line names.
+enum class CommandLineFile { None, Opened, Unreadable };
+
+// Opens it in the designer, after a test that it can be read.
+CommandLineFile OpenCommandLineFile(const QStringList &arguments)
+{
+    const QString commandLine = CommandLineText(arguments);
+    if (commandLine.isEmpty())
+        return CommandLineFile::None;
+    const QString path = CommandLinePath(commandLine);
+    if (ConfigFileKindOf(path) == ConfigFileKind::None)
+        return CommandLineFile::None;
+    QFile test(path);
+    if (!test.open(QIODevice::ReadOnly))
+        return CommandLineFile::Unreadable;
+    test.close();
+    frmDIY &designer = Forms::get<frmDIY>();
+    designer.show();
+    designer.openFile(path);
+    return CommandLineFile::Opened;
+}
+
+void ShowSplash()
+{
+    Forms::get<frmSplash>().show();
+}
+
+} // namespace
+
+void StartUp(const QStringList &arguments)
+{
+    RegisterFileType();
+    LoadCatalogue();
+    switch (OpenCommandLineFile(arguments)) {
+    case CommandLineFile::Opened:
+        return;
+    case CommandLineFile::Unreadable:
+        ShowSplash();
+        return;
+    case CommandLineFile::None:
+        break;
+    }
+    const QString section = QStringLiteral("Settings");
+    switch (ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
+                              SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")))) {
+    case FirstWindow::Splash: ShowSplash(); break;
+    case FirstWindow::Designer: Forms::get<frmDIY>().show(); break;
+    case FirstWindow::Start: Forms::get<frmMain>().show(); break;
+    }
+}
 
 int Main(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Velquin"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Velquin V7"));
-    window.resize(640, 480);
-    window.show();
+    QApplication::setApplicationVersion(ProgramVersion());
+    StartUp(QApplication::arguments());
     return app.exec();
 }

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
-// Start-up: prepares the program and shows its first window; returns the exit code.
+// Start-up: registers the configuration file type, loads the catalogue, then opens the
+// configuration file named on the command line in the designer or shows the first window the
+// settings choose (splash, designer or start window). A command-line file that cannot be read
+// shows the splash window, whatever the settings say, without a message.
+// `arguments` are the program's, the program itself first.
+void StartUp(const QStringList &arguments);
+
+// The program: StartUp, then the event loop; returns the exit code.
 int Main(QApplication &app);

@@ -1,0 +1,119 @@
+#include "app/clsRegistry.h"
+#include "app/forms.h"
+#include "app/mdlVelquin.h"
+#include "designer/editcombo.h"
+#include "designer/frmDIY.h"
+#include "platform/desktopfiletypes.h"
+#include "platform/programdir.h"
+#include "platform/registry.h"
+#include "platform/settingsstore.h"
+#include "windows/frmMain.h"
+#include "windows/frmSplash.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_mdlVelquin : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_file; // a configuration in a folder whose name holds a blank
+
+    template <class W>
+    static void drop()
+    {
+        if (Forms::isLoaded<W>())
+            delete &Forms::get<W>();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        DesktopFileTypes::setToolRunner([](const QString &, const QStringList &) {});
+        Registry::setHivePath(m_dir.filePath("hive.json"));
+        SettingsStore::setFilePath(m_dir.filePath("settings.ini"));
+        ProgramDir::set(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        QDir(m_dir.path()).mkpath("with blank");
+        m_file = m_dir.filePath("with blank/a.VQC");
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Intel|Core i5|\xD2\xBB\xC4\xEA|2|1200\r\n");
+    }
+
+    void cleanup()
+    {
+        drop<frmSplash>();
+        drop<frmDIY>();
+        drop<frmMain>();
+    }
+
+    void firstWindow_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("showSplash");
+        QTest::addColumn<QString>("showDIYForm");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("file with blank, quoted") << QStringList{"\"" + m_file + "\""} << " 0" << "" << "designer" << true;
+        QTest::newRow("file split by the shell") << m_file.split(' ') << "" << "" << "designer" << true;
+        QTest::newRow("no arguments, absent settings") << QStringList{} << "" << "" << "splash" << false;
+        QTest::newRow("splash off") << QStringList{} << " 0" << "" << "start" << false;
+        QTest::newRow("splash off, designer on") << QStringList{} << " 0" << " 1" << "designer" << false;
+        QTest::newRow("missing file shows the splash") << QStringList{m_dir.filePath("none.VQC")} << " 0" << " 1"
+                                                      << "splash" << false;
+        QTest::newRow("other type goes by the settings") << QStringList{m_dir.filePath("settings.ini")} << "0" << "1"
+                                                        << "designer" << false;
+        QTest::newRow("quoted path and more") << QStringList{m_file, "more"} << "0" << "" << "start" << false;
+    }
+    void firstWindow()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, showSplash);
+        QFETCH(QString, showDIYForm);
+        QFETCH(QString, shown);
+        QFETCH(bool, withFile);
+        SettingsStore::SaveSetting("Settings", "ShowSplash", showSplash);
+        SettingsStore::SaveSetting("Settings", "ShowDIYForm", showDIYForm);
+
+        StartUp(QStringList{"velquin"} + arguments);
+
+        const auto visible = [](auto *window) { return window && window->isVisible(); };
+        const bool splash = Forms::isLoaded<frmSplash>() && visible(&Forms::get<frmSplash>());
+        const bool designer = Forms::isLoaded<frmDIY>() && visible(&Forms::get<frmDIY>());
+        const bool start = Forms::isLoaded<frmMain>() && visible(&Forms::get<frmMain>());
+        QCOMPARE(splash, shown == "splash");
+        QCOMPARE(designer, shown == "designer");
+        QCOMPARE(start, shown == "start");
+        if (designer) {
+            frmDIY &diy = Forms::get<frmDIY>();
+            QCOMPARE(diy.UseFile(), withFile ? m_file : QString());
+            QCOMPARE(diy.windowTitle(), withFile ? QStringLiteral("Velquin V7 － 设计配置 － [a.VQC]")
+                                                 : QStringLiteral("Velquin V7 － 设计配置"));
+            if (withFile) {
+                QCOMPARE(diy.cboCorp(0)->Text(), QStringLiteral("Intel"));
+                QCOMPARE(diy.lblPrice()->text(), QStringLiteral(" 2400元"));
+                QVERIFY(!diy.IfSave());
+            }
+        }
+    }
+
+    void registersTheDocumentTypeAndLoadsTheCatalogue()
+    {
+        SettingsStore::SaveSetting("Settings", "ShowSplash", "0");
+        StartUp({"velquin"});
+        clsRegistry &registry = objRegistry();
+        QCOMPARE(registry.GetRegistryValue(Registry::ClassesRoot, ".VQC", "").toString(), QStringLiteral("Velquin.Document"));
+        QCOMPARE(registry.GetRegistryValue(Registry::ClassesRoot, "Velquin.Document", "").toString(),
+                 QStringLiteral("Velquin配置文件"));
+        QCOMPARE(registry.GetRegistryValue(Registry::ClassesRoot, "Velquin.Document\\shell\\open\\command", "").toString(),
+                 "\"" + QCoreApplication::applicationFilePath() + "\" %1");
+        QVERIFY(CorpNames()[0] && !CorpNames()[0]->isEmpty());
+        QVERIFY(PriceCatalog()[0].Corp[0].Count > 0);
+    }
+};
+
+QTEST_MAIN(tst_mdlVelquin)
+#include "tst_mdlVelquin.moc"
