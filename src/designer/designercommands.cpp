@@ -21,6 +21,15 @@ QString withConfigExtension(const QString &path)
 
 } // namespace
 
+bool AcceptConfigFilePath(const QString &path, QWidget *owner)
+{
+    if (ConfigFileKindOf(path) != ConfigFileKind::None)
+        return true;
+    MsgBox(QStringLiteral("无法打开文件：") + path + QStringLiteral("\n只能打开 VQC、DI4 和 DIY 格式的配置文件。"),
+           MessageIcon::Exclamation, MessageButtons::Ok, owner);
+    return false;
+}
+
 DesignerCommands::DesignerCommands(DesignerModel &model, DesignerCommandHost &host, QWidget *owner)
     : m_model(model), m_host(host), m_owner(owner)
 {
@@ -62,11 +71,8 @@ void DesignerCommands::Open()
     if (!dlgSave.ShowOpen())
         return;
     const QString path = dlgSave.FileName;
-    if (ConfigFileKindOf(path) == ConfigFileKind::None) {
-        MsgBox(QStringLiteral("无法打开文件：") + path + QStringLiteral("\n只能打开 VQC、DI4 和 DIY 格式的配置文件。"),
-               MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+    if (!AcceptConfigFilePath(path, m_owner))
         return;
-    }
     if (!m_host.openFile(path))
         return; // the reader has said why; the designer is as it was
     m_model.showFileCaption();

@@ -6,6 +6,10 @@
 class DesignerModel;
 class QWidget;
 
+// True when `path` names a configuration file the program reads (.VQC, .DI4, .DIY); otherwise a
+// message names the path and says what can be opened.
+bool AcceptConfigFilePath(const QString &path, QWidget *owner);
+
 // What the designer's commands need of the windows around the configuration. The designer window
 // provides them; tests provide fakes.
 class DesignerCommandHost {

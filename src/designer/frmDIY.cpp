@@ -1,7 +1,10 @@
 #include "designer/frmDIY.h"
 
 #include "app/programversion.h"
+#include "controls/button/commandbutton.h"
+#include "controls/button/skinbutton.h"
 #include "designer/configfilekind.h"
+#include "designer/designerwindowcommands.h"
 #include "designer/di4configfile.h"
 #include "designer/editcombo.h"
 #include "designer/rigmateconfigfile.h"
@@ -18,7 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include <QCloseEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QValidator>
@@ -161,6 +164,8 @@ frmDIY::frmDIY(QWidget *parent)
     if (SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDetail")).trimmed() == QLatin1String("1"))
         showSellerNotes();
     m_model.LoadCorp();
+
+    new DesignerWindowCommands(*this);
 }
 
 frmDIY::~frmDIY()
@@ -168,6 +173,11 @@ frmDIY::~frmDIY()
     // The controls go after the model: what they report on their way out must not reach it.
     m_mirroring = true;
     m_model.disconnect(this);
+}
+
+void frmDIY::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(DesignerWindowCommands::of(*this).queryClose());
 }
 
 void frmDIY::buildRows(QWidget *frame, int first, int last)
@@ -224,16 +234,13 @@ void frmDIY::buildSellerFields()
 
 void frmDIY::buildCommands(QWidget *column)
 {
+    const char *names[] = {"cmdNew", "cmdOpen", "cmdSave", "cmdSaveAs", "cmdOutput",
+                           "cmdPrint", "cmdElse", "cmdSeller", "cmdClose"};
     const char *captions[] = {"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)", "输出(&U)",
                               "打印(&P)", "&1.扩展配置", "&2.备注信息", "关闭(&C)"};
-    for (int k = 0; k < 9; ++k) {
-        m_commands[k] = new QPushButton(QString::fromUtf8(captions[k]), column);
-        m_commands[k]->setGeometry(Twips::rect(120, 300 + 660 * k, 1095, 435));
-        m_commands[k]->setEnabled(k >= 6); // the file and output commands are not here yet
-    }
-    connect(m_commands[6], &QPushButton::clicked, this, &frmDIY::showExtensionRows);
-    connect(m_commands[7], &QPushButton::clicked, this, &frmDIY::showSellerNotes);
-    connect(m_commands[8], &QPushButton::clicked, this, &QWidget::close);
+    for (int k = 0; k < 9; ++k)
+        m_commands[k] = placeCommandButton(column, {QString::fromLatin1(names[k]), QString::fromUtf8(captions[k]),
+                                                    FontDescription{}, QRect(120, 300 + 660 * k, 1095, 435), QString()});
 }
 
 void frmDIY::buildStatusBar()

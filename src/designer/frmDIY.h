@@ -10,7 +10,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
+class skinButton;
 
 // The designer window: 20 part rows in two frames (rows 0..13 in "基本配置", rows 14..19 in
 // "扩展配置", which shares its place with the dealer, customer and notes frame "备注信息"), the
@@ -46,7 +46,7 @@ public:
     QGroupBox *fmeGeneral() const { return m_general; }
     QGroupBox *fmeOther() const { return m_other; }
     QGroupBox *fmeSell() const { return m_sell; }
-    QPushButton *commandButton(int k) const { return m_commands[k]; }
+    skinButton *commandButton(int k) const { return m_commands[k]; }
     QLabel *statusPanel(int k) const { return m_panels[k]; }
 
     // Document state.
@@ -73,6 +73,10 @@ public:
     // The two views of the lower frame: the extension rows, or the dealer, customer and notes.
     void showExtensionRows();
     void showSellerNotes();
+
+protected:
+    // Closing runs the close handling of the designer's commands, which may keep the window open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     struct Row {
@@ -106,7 +110,7 @@ private:
     QGroupBox *m_general = nullptr;
     QGroupBox *m_other = nullptr;
     QGroupBox *m_sell = nullptr;
-    std::array<QPushButton *, 9> m_commands{};
+    std::array<skinButton *, 9> m_commands{};
     std::array<QLabel *, 6> m_panels{};
     bool m_mirroring = false; // also set while the window is destroyed: controls then reach no model
 };

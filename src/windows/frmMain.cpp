@@ -1,7 +1,12 @@
 #include "windows/frmMain.h"
 
+#include "app/forms.h"
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
+#include "designer/configfilekind.h"
+#include "designer/designerwindowcommands.h"
+#include "designer/frmDIY.h"
+#include "platform/filedialog.h"
 #include "platform/fontdescription.h"
 #include "platform/messagebox.h"
 #include "platform/programend.h"
@@ -164,10 +169,12 @@ void frmMain::buildTiles()
         tile->button->setGeometry(twips(900, 120, 1575, 375));
         m_tiles[i] = tile;
     }
+    connect(m_tiles[0]->button, &XButton::Click, this, &frmMain::cmdNew_Click);
     connect(m_tiles[1]->button, &XButton::Click, this, &frmMain::cmdHardWareIon_Click);
-    // The designer, the wizard, the recommended hardware, the examples, the price viewer and the
-    // settings centre are not part of the program yet.
-    for (int i : {0, 2, 3, 4, 5, 6, 7})
+    connect(m_tiles[4]->button, &XButton::Click, this, &frmMain::cmdOpen_Click);
+    // The wizard, the recommended hardware, the examples, the price viewer and the settings
+    // centre are not part of the program yet.
+    for (int i : {2, 3, 5, 6, 7})
         m_tiles[i]->button->setEnabled(false);
 }
 
@@ -221,6 +228,33 @@ skinButton *frmMain::commandButton(const QString &name) const
     return findChild<skinButton *>(name, Qt::FindDirectChildrenOnly);
 }
 
+void frmMain::cmdNew_Click()
+{
+    frmDIY &designer = Forms::get<frmDIY>();
+    designer.show();
+    designer.raise();
+    designer.activateWindow();
+}
+
+void frmMain::cmdOpen_Click()
+{
+    CommonDialog dlgSave(this);
+    dlgSave.Filter = OpenConfigFilter();
+    if (!dlgSave.ShowOpen())
+        return;
+    const QString path = dlgSave.FileName;
+    if (!AcceptConfigFilePath(path, this))
+        return;
+    // The designer in use closes first, asking about its changes; it never ends the program here.
+    if (Forms::isLoaded<frmDIY>() && !DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding())
+        return;
+    frmDIY &designer = Forms::get<frmDIY>();
+    designer.show();
+    designer.raise();
+    designer.activateWindow();
+    designer.openFile(path); // sets the caption and the clean state, or says why it could not
+}
+
 void frmMain::cmdHardWareIon_Click()
 {
     PageCommands::ShowHardwareInfo();
@@ -264,6 +298,10 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (MsgBox(QStringLiteral("真的要退出吗？"), MessageIcon::Question, MessageButtons::YesNo, this) != MessageAnswer::Yes)
+        return;
+    // Unsaved changes in the designer are asked about before anything closes; Cancel keeps the
+    // program running.
+    if (Forms::isLoaded<frmDIY>() && !DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding())
         return;
     event->accept();
     EndProgram();

@@ -32,6 +32,8 @@ public:
     Gdi::ColorRef tileColor(int i) const { return m_highlight.color(i); }
 
     // The tile commands.
+    void cmdNew_Click();
+    void cmdOpen_Click();
     void cmdHardWareIon_Click();
     static void cmdHardPrice_Click();
 

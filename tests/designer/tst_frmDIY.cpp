@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
+#include "controls/button/skinbutton.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -286,6 +286,8 @@ private Q_SLOTS:
         QVERIFY(Forms::isLoaded<frmDIY>());
         QVERIFY(!Forms::get<frmDIY>().isVisible());
         QCOMPARE(Forms::get<frmDIY>().lblPrice()->text(), QStringLiteral(" 5元"));
+        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
+        static_cast<ScriptedMessageBox &>(*box).answers = {MessageAnswer::No};
         QVERIFY(Forms::unload<frmDIY>());
     }
 };

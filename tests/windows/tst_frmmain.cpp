@@ -1,6 +1,9 @@
 #include "app/forms.h"
 #include "app/makerpages.h"
 #include "controls/button/skinbutton.h"
+#include "designer/frmDIY.h"
+#include "platform/scriptedfiledialog.h"
+#include "platform/textfile.h"
 #include "platform/programdir.h"
 #include "platform/programend.h"
 #include "platform/scriptedmessagebox.h"
@@ -12,6 +15,7 @@
 #include "windows/frmWeb.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,10 +35,22 @@ class tst_frmmain : public QObject {
     std::unique_ptr<ScopedService<ProgramEndService>> m_end;
     std::unique_ptr<ScopedService<ShellOpenService>> m_shell;
     std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
+    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
 
     ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
     RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
     RecordingShellOpen &shell() { return static_cast<RecordingShellOpen &>(**m_shell); }
+    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
+
+    // A designer showing a.VQC with its first price changed to 999.
+    void modifiedDesigner()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("a.VQC"));
+        QVERIFY(TextFile::writeWhole(file, QStringLiteral("Intel|i5|一年|1|100")));
+        QVERIFY(Forms::get<frmDIY>().openFile(file));
+        Forms::get<frmDIY>().show();
+        Forms::get<frmDIY>().txtPrice(0)->setText(QStringLiteral("999"));
+    }
 
     // The colour a tile shows where neither its icon nor its button lies.
     QRgb shownColor(int tile)
@@ -60,15 +76,19 @@ private Q_SLOTS:
         m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
         m_shell = std::make_unique<ScopedService<ShellOpenService>>(std::make_unique<RecordingShellOpen>());
         m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
         m_window = std::make_unique<frmMain>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void cleanup()
     {
+        boxes().answers = {MessageAnswer::No};
+        Forms::unload<frmDIY>();
         Forms::unload<frmWeb>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window.reset();
+        m_dialogs.reset();
         m_browsers.reset();
         m_shell.reset();
         m_end.reset();
@@ -175,6 +195,88 @@ private Q_SLOTS:
     {
         QTest::mouseClick(m_window->toolButton(1), Qt::LeftButton);
         QCOMPARE(browserPage(), m_dir.filePath(QStringLiteral("hard.htm")));
+    }
+
+    void newTileShowsTheDesignerAsItIs()
+    {
+        QTest::mouseClick(m_window->toolButton(0), Qt::LeftButton);
+        QVERIFY(Forms::isLoaded<frmDIY>());
+        QVERIFY(Forms::get<frmDIY>().isVisible());
+        Forms::get<frmDIY>().txtPrice(0)->setText(QStringLiteral("5"));
+        QTest::mouseClick(m_window->toolButton(0), Qt::LeftButton);
+        QCOMPARE(Forms::get<frmDIY>().txtPrice(0)->text(), QStringLiteral("5"));
+        QVERIFY(boxes().shown.isEmpty());
+    }
+
+    void openTile_data()
+    {
+        QTest::addColumn<QString>("name");           // the file chosen
+        QTest::addColumn<bool>("designerModified");  // a designer with unsaved changes is open
+        QTest::addColumn<MessageAnswer>("answer");   // to its unsaved-changes question
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("old.diy, no designer") << "old.diy" << false << MessageAnswer::No << true;
+        QTest::newRow("b.VQC, modified designer, no") << "b.VQC" << true << MessageAnswer::No << true;
+        QTest::newRow("b.VQC, modified designer, cancel") << "b.VQC" << true << MessageAnswer::Cancel << false;
+        QTest::newRow("unknown ending") << "b.txt" << true << MessageAnswer::No << false;
+    }
+    void openTile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, designerModified);
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, opens);
+        // Closing the designer must not end the program, whatever the settings say.
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
+        const QString file = m_dir.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(name.endsWith(QLatin1String("diy")) ? QByteArray("Intel\0i7\0""3000\0""1\0", 16)
+                                                      : TextFile::encode(QStringLiteral("AMD|R5|一年|1|700\r\n")));
+        out.close();
+        if (designerModified)
+            modifiedDesigner();
+        boxes().answers = {answer};
+        dialogs().answers = {file};
+
+        QTest::mouseClick(m_window->toolButton(4), Qt::LeftButton);
+
+        QCOMPARE(dialogs().requests.size(), 1);
+        QCOMPARE(dialogs().requests[0].nameFilters.size(), 4);
+        QCOMPARE(programEnd().ends, 0);
+        QVERIFY(Forms::isLoaded<frmDIY>());
+        frmDIY &designer = Forms::get<frmDIY>();
+        if (opens) {
+            QVERIFY(designer.isVisible());
+            QCOMPARE(designer.windowTitle(), QStringLiteral("Velquin V7 － 设计配置 － [") + name + "]");
+            QCOMPARE(designer.UseFile(), file);
+            QVERIFY(!designer.IfSave());
+            QCOMPARE(designer.txtPrice(0)->text(), name.endsWith(QLatin1String("diy")) ? "3000" : "700");
+        } else {
+            QCOMPARE(designer.txtPrice(0)->text(), QStringLiteral("999"));
+            QVERIFY(designer.IfSave());
+            QCOMPARE(designer.UseFile(), m_dir.filePath(QStringLiteral("a.VQC")));
+        }
+    }
+
+    void exitWithAModifiedDesigner_data()
+    {
+        QTest::addColumn<MessageAnswer>("designerAnswer");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("cancel keeps the program") << MessageAnswer::Cancel << false;
+        QTest::newRow("no ends it") << MessageAnswer::No << true;
+    }
+    void exitWithAModifiedDesigner()
+    {
+        QFETCH(MessageAnswer, designerAnswer);
+        QFETCH(bool, ends);
+        modifiedDesigner();
+        boxes().answers = {MessageAnswer::Yes, designerAnswer};
+        QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
+        QCOMPARE(boxes().shown.size(), 2);
+        QCOMPARE(boxes().shown[1].text, QStringLiteral("文件未保存，是否存盘？"));
+        QCOMPARE(programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_window->isVisible(), !ends);
+        QCOMPARE(Forms::isLoaded<frmDIY>(), !ends);
     }
 
     void exitAsks_data()

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "designer/designercommands.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class frmDIY;
+class frmOutput;
+class QMenu;
+
+// Wires the designer window's command column and menu bar to its commands, and gives the commands
+// the windows they lead to: the output window, the browser window for printing, the pages and
+// the tools. It lives as a child of the window; the window's close runs queryClose().
+class DesignerWindowCommands : public QObject, public DesignerCommandHost {
+    Q_OBJECT
+
+public:
+    explicit DesignerWindowCommands(frmDIY &window);
+
+    // The wiring of a designer window.
+    static DesignerWindowCommands &of(frmDIY &window);
+
+    DesignerCommands &commands() { return m_commands; }
+
+    // The close handling of the window's close (close box, Close command, menu).
+    bool queryClose() { return m_commands.queryClose(m_mayEndProgram); }
+
+    // Closes the window with its close handling but without ending the program, as the start
+    // window does to open another file or to end the program itself; false when the user keeps it.
+    bool closeWithoutEnding();
+
+    // DesignerCommandHost
+    bool openFile(const QString &path) override;
+    void showOutput() override;
+    std::optional<QString> htmlReport() override;
+    void printPage(const QString &path) override;
+    void unloadOutput() override;
+
+private:
+    void buildMenus();
+    frmOutput &outputWindow();
+
+    static constexpr int ColumnCommands = 9;
+
+    frmDIY &m_window;
+    DesignerCommands m_commands;
+    std::array<std::function<void()>, ColumnCommands> m_run; // the command of each column button
+    bool m_mayEndProgram = true;
+};

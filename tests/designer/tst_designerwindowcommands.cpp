@@ -1,0 +1,250 @@
+#include "app/forms.h"
+#include "controls/button/skinbutton.h"
+#include "designer/designerwindowcommands.h"
+#include "designer/editcombo.h"
+#include "designer/frmDIY.h"
+#include "output/frmOutput.h"
+#include "platform/programdir.h"
+#include "platform/programend.h"
+#include "platform/scriptedfiledialog.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+#include "windows/fakebrowserengine.h"
+#include "windows/frmWeb.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class tst_designerwindowcommands : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
+    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
+    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
+
+    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
+    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
+    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
+
+    static frmDIY &designer() { return Forms::get<frmDIY>(); }
+    static QAction *menuItem(const QString &name) { return designer().menuBar()->findChild<QAction *>(name); }
+    static void modify() { designer().txtPrice(0)->setText(QStringLiteral("1200")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::set(m_dir->path());
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("htmlout"))));
+        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/htmlout/top.htm"),
+                            m_dir->filePath(QStringLiteral("htmlout/top.htm"))));
+        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
+        m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        frmWeb::setPrintPrompt([](QPrinter &, QWidget *) { return false; });
+        designer().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&designer()));
+    }
+    void cleanup()
+    {
+        boxes().answers = {MessageAnswer::No};
+        Forms::unload<frmDIY>();
+        Forms::unload<frmOutput>();
+        Forms::unload<frmWeb>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_browsers.reset();
+        m_end.reset();
+        m_dialogs.reset();
+        m_boxes.reset();
+    }
+
+    void menuBar()
+    {
+        QStringList menus;
+        for (QAction *menu : designer().menuBar()->actions())
+            menus << menu->text();
+        QCOMPARE(menus, QStringList({"文件(&F)", "查看(&V)", "工具(&T)", "帮助(&H)"}));
+        const auto items = [](const char *menu) {
+            QStringList texts;
+            for (QAction *a : designer().menuBar()->findChild<QMenu *>(QLatin1String(menu))->actions())
+                texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return texts;
+        };
+        QCOMPARE(items("mnuFile"), QStringList({"新建(&N)", "打开(&O)...", "保存(&S)", "另存为(&A)...", "-",
+                                                "打印(&P)...", "输出(U)...", "-", "关闭(&C)"}));
+        QCOMPARE(items("mnuView"), QStringList({"&1.扩展配置", "&2.备注信息", "-", "硬件价格(&P)...", "硬件资料(&D)..."}));
+        QCOMPARE(items("mnuTools"), QStringList({"硬件推荐(&H)...", "配置推荐(&D)...", "-", "配置设计向导(&W)...",
+                                                 "-", "设置中心(&S)..."}));
+        QCOMPARE(items("mnuHelp"), QStringList({"Velquin帮助(&H)", "-", "更新历史(&W)", "软件交流(&B)", "在线升级(&U)",
+                                                "官方主页(&H)", "-", "关于(&A)..."}));
+    }
+
+    void shortcuts_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("new") << "mnuFileNew" << QKeySequence(QStringLiteral("Ctrl+N"));
+        QTest::newRow("open") << "mnuFileOpen" << QKeySequence(QStringLiteral("Ctrl+O"));
+        QTest::newRow("save") << "mnuFileSave" << QKeySequence(QStringLiteral("Ctrl+S"));
+        QTest::newRow("save as") << "mnuSaveAs" << QKeySequence();
+        QTest::newRow("output") << "mnuFileOutput" << QKeySequence(QStringLiteral("Ctrl+U"));
+        QTest::newRow("print") << "mnuFilePrint" << QKeySequence(QStringLiteral("Ctrl+P"));
+        QTest::newRow("close") << "mnuFileClose" << QKeySequence();
+    }
+    void shortcuts()
+    {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, shortcut);
+        QCOMPARE(menuItem(item)->shortcut(), shortcut);
+    }
+
+    void commandColumn()
+    {
+        const QStringList captions = {"新建(&N)", "打开(&O)", "保存(&S)", "另存为(&A)", "输出(&U)",
+                                      "打印(&P)", "&1.扩展配置", "&2.备注信息", "关闭(&C)"};
+        for (int k = 0; k < 9; ++k) {
+            skinButton *button = designer().commandButton(k);
+            QCOMPARE(button->Caption(), captions[k]);
+            QCOMPARE(button->Style(), 8);
+            QVERIFY(button->Enabled());
+        }
+    }
+
+    // Each command runs from its button and from its menu item: what the user sees first.
+    void buttonAndMenuRunTheSameCommand_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("viaMenu");
+        const QList<std::pair<int, const char *>> pairs = {
+            {0, "mnuFileNew"}, {1, "mnuFileOpen"}, {2, "mnuFileSave"}, {3, "mnuSaveAs"}};
+        for (const auto &[k, item] : pairs) {
+            QTest::addRow("%s, button", item) << k << item << false;
+            QTest::addRow("%s, menu", item) << k << item << true;
+        }
+    }
+    void buttonAndMenuRunTheSameCommand()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, item);
+        QFETCH(bool, viaMenu);
+        modify();
+        boxes().answers = {MessageAnswer::Cancel};
+        if (viaMenu)
+            menuItem(item)->trigger();
+        else
+            QTest::mouseClick(designer().commandButton(button), Qt::LeftButton);
+        if (button <= 1) { // New and Open ask first
+            QCOMPARE(boxes().shown.size(), 1);
+            QCOMPARE(boxes().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
+            QVERIFY(dialogs().requests.isEmpty());
+        } else { // Save without a file and Save As show the save dialog
+            QVERIFY(boxes().shown.isEmpty());
+            QCOMPARE(dialogs().requests.size(), 1);
+            QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Save);
+        }
+        QVERIFY(designer().IfSave());
+    }
+
+    void viewSwitches_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<bool>("notesShown");
+        QTest::newRow("notes, button") << "mnuView2" << false << true;
+        QTest::newRow("notes, menu") << "mnuView2" << true << true;
+        QTest::newRow("extension rows, button") << "mnuView1" << false << false;
+        QTest::newRow("extension rows, menu") << "mnuView1" << true << false;
+    }
+    void viewSwitches()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, viaMenu);
+        QFETCH(bool, notesShown);
+        // Start from the other view.
+        if (notesShown)
+            designer().showExtensionRows();
+        else
+            designer().showSellerNotes();
+        if (viaMenu)
+            menuItem(item)->trigger();
+        else
+            QTest::mouseClick(designer().commandButton(item == QLatin1String("mnuView1") ? 6 : 7), Qt::LeftButton);
+        QCOMPARE(designer().fmeSell()->isVisible(), notesShown);
+        QCOMPARE(designer().fmeOther()->isVisible(), !notesShown);
+    }
+
+    void printShowsTheReportForPrinting()
+    {
+        designer().txtHardw(0)->setText(QStringLiteral("酷睿 i5"));
+        QTest::mouseClick(designer().commandButton(5), Qt::LeftButton);
+        const QString page = m_dir->filePath(QStringLiteral("temp.htm"));
+        const std::optional<QString> written = TextFile::readText(page);
+        QVERIFY(written && written->contains(QStringLiteral("酷睿 i5")));
+        QVERIFY(Forms::isLoaded<frmWeb>());
+        QCOMPARE(frmWeb::StartURL, page);
+        QVERIFY(Forms::isLoaded<frmOutput>());
+        QVERIFY(!Forms::get<frmOutput>().isVisible());
+    }
+
+    void outputShowsTheOutputWindow()
+    {
+        bool shownModal = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            shownModal = qobject_cast<frmOutput *>(modal) != nullptr;
+            if (modal)
+                modal->close();
+        });
+        menuItem(QStringLiteral("mnuFileOutput"))->trigger();
+        QVERIFY(shownModal);
+    }
+
+    void closeBox_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cancel keeps it") << MessageAnswer::Cancel << false;
+        QTest::newRow("no closes it") << MessageAnswer::No << true;
+    }
+    void closeBox()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(bool, closes);
+        Forms::get<frmOutput>(); // loaded and hidden, as after Print
+        modify();
+        boxes().answers = {answer};
+        designer().close();
+        QCOMPARE(Forms::isLoaded<frmDIY>(), !closes);
+        QCOMPARE(Forms::isLoaded<frmOutput>(), !closes);
+        QCOMPARE(programEnd().ends, 0);
+    }
+
+    void closeEndsTheProgramWithShowDIYForm()
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
+        QTest::mouseClick(designer().commandButton(8), Qt::LeftButton);
+        QVERIFY(!Forms::isLoaded<frmDIY>());
+        QCOMPARE(programEnd().ends, 1);
+    }
+
+    void closeWithoutEndingKeepsTheProgram()
+    {
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
+        QVERIFY(DesignerWindowCommands::of(designer()).closeWithoutEnding());
+        QVERIFY(!Forms::isLoaded<frmDIY>());
+        QCOMPARE(programEnd().ends, 0);
+    }
+};
+
+QTEST_MAIN(tst_designerwindowcommands)
+#include "tst_designerwindowcommands.moc"
