@@ -4,6 +4,7 @@
 #include "controls/button/skinbutton.h"
 #include "designer/frmDIY.h"
 #include "output/frmOutput.h"
+#include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
 #include "windows/showbrowserpage.h"
 
@@ -89,7 +90,7 @@ void DesignerWindowCommands::buildMenus()
     item(help, "mnuHelpUpdate", "在线升级(&U)", &PageCommands::ShowUpdatePage);
     item(help, "mnuHelpHome", "官方主页(&H)", &PageCommands::OpenHomePage);
     help->addSeparator();
-    item(help, "mnuHelpAbout", "关于(&A)...", nullptr);
+    item(help, "mnuHelpAbout", "关于(&A)...", [this] { ShowAboutBox(&m_window); });
 }
 
 bool DesignerWindowCommands::closeWithoutEnding()

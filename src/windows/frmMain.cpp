@@ -1,6 +1,7 @@
 #include "windows/frmMain.h"
 
 #include "app/forms.h"
+#include "app/programversion.h"
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
 #include "designer/configfilekind.h"
@@ -11,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/programend.h"
 #include "windows/XButton.h"
+#include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
 
 #include <QCloseEvent>
@@ -116,7 +118,7 @@ frmMain::frmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Velquin V7.0"));
+    setWindowTitle(QStringLiteral("Velquin V") + ProgramVersion().section(QLatin1Char('.'), 0, 1));
     setFixedSize(twips(0, 0, 6990, 5040).size());
     setMouseTracking(true);
 
@@ -192,7 +194,7 @@ void frmMain::buildCommandButtons()
         {"cmdHome", "官方主页", 3540, 3960, &PageCommands::OpenHomePage},
         {"cmdWhatnew", "更新历史", 420, 4560, &PageCommands::ShowWhatsNew},
         {"cmdOwner", "软件FAQ", 1980, 4560, &PageCommands::OpenFaq},
-        {"cmdAbout", "关于软件", 3540, 4560, nullptr},
+        {"cmdAbout", "关于软件", 3540, 4560, nullptr}, // needs the window as owner
         {"cmdExit", "退出软件", 5100, 4560, nullptr},
     };
     const FontDescription font{QStringLiteral("Verdana"), 8.25};
@@ -203,9 +205,8 @@ void frmMain::buildCommandButtons()
         if (command.run)
             connect(button, &skinButton::Click, this, command.run);
     }
+    connect(commandButton(QStringLiteral("cmdAbout")), &skinButton::Click, this, [this] { ShowAboutBox(this); });
     connect(commandButton(QStringLiteral("cmdExit")), &skinButton::Click, this, &QWidget::close);
-    // The About box comes with the splash window.
-    commandButton(QStringLiteral("cmdAbout"))->setEnabled(false);
 }
 
 QWidget *frmMain::picTools(int i) const

@@ -8,7 +8,9 @@
 #include "platform/programend.h"
 #include "platform/scriptedfiledialog.h"
 #include "platform/scriptedmessagebox.h"
+#include "app/makerpages.h"
 #include "platform/settingsstore.h"
+#include "platform/shellopen.h"
 #include "platform/textfile.h"
 #include "windows/fakebrowserengine.h"
 #include "windows/frmWeb.h"
@@ -28,6 +30,7 @@ class tst_designerwindowcommands : public QObject {
     std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
     std::unique_ptr<ScopedService<ProgramEndService>> m_end;
     std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
+    std::unique_ptr<ScopedService<ShellOpenService>> m_shell;
 
     ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
     ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
@@ -50,6 +53,7 @@ private Q_SLOTS:
         m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
         m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
         m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        m_shell = std::make_unique<ScopedService<ShellOpenService>>(std::make_unique<RecordingShellOpen>());
         frmWeb::setPrintPrompt([](QPrinter &, QWidget *) { return false; });
         designer().show();
         QVERIFY(QTest::qWaitForWindowExposed(&designer()));
@@ -61,6 +65,7 @@ private Q_SLOTS:
         Forms::unload<frmOutput>();
         Forms::unload<frmWeb>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_shell.reset();
         m_browsers.reset();
         m_end.reset();
         m_dialogs.reset();
@@ -153,6 +158,39 @@ private Q_SLOTS:
             QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Save);
         }
         QVERIFY(designer().IfSave());
+    }
+
+    // Where each menu item to a page or a tool leads: a page in the browser window, an address in
+    // the default browser, or nowhere yet (the item is disabled until its window exists).
+    void pageAndToolItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("browserPage");
+        QTest::addColumn<QString>("shellAddress");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("hardware information") << "mnuViewDetail" << "hard.htm" << "" << true;
+        QTest::newRow("help") << "mnuHelpHelp" << "help/index.htm" << "" << true;
+        QTest::newRow("version history") << "mnuHelpWhatsnew" << "whatsnew.htm" << "" << true;
+        QTest::newRow("update") << "mnuHelpUpdate" << MakerPages::Update << "" << true;
+        QTest::newRow("forum") << "mnuHelpBBS" << "" << MakerPages::Forum << true;
+        QTest::newRow("home page") << "mnuHelpHome" << "" << MakerPages::Home << true;
+        for (const char *item : {"mnuViewPrice", "mnuToolsHard", "mnuToolsDIY", "mnuToolsWiz", "mnuToolsSet"})
+            QTest::newRow(item) << item << "" << "" << false;
+    }
+    void pageAndToolItems()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, browserPage);
+        QFETCH(QString, shellAddress);
+        QFETCH(bool, enabled);
+        QCOMPARE(menuItem(item)->isEnabled(), enabled);
+        menuItem(item)->trigger();
+        const QString page = Forms::isLoaded<frmWeb>() ? frmWeb::StartURL : QString();
+        QCOMPARE(page, browserPage.isEmpty() || browserPage.startsWith(QLatin1String("https:"))
+                           ? browserPage
+                           : m_dir->filePath(browserPage));
+        QCOMPARE(static_cast<RecordingShellOpen &>(**m_shell).addresses,
+                 shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
     }
 
     void viewSwitches_data()

@@ -12,12 +12,14 @@
 #include "windows/XButton.h"
 #include "windows/fakebrowserengine.h"
 #include "windows/frmMain.h"
+#include "windows/frmSplash.h"
 #include "windows/frmWeb.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -277,6 +279,22 @@ private Q_SLOTS:
         QCOMPARE(programEnd().ends, ends ? 1 : 0);
         QCOMPARE(m_window->isVisible(), !ends);
         QCOMPARE(Forms::isLoaded<frmDIY>(), !ends);
+    }
+
+    void aboutBoxOpensNothingElse()
+    {
+        bool aboutUse = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *splash = qobject_cast<frmSplash *>(QApplication::activeModalWidget());
+            aboutUse = splash && !splash->Timer1()->isActive();
+            if (splash)
+                QTest::keyClick(splash, Qt::Key_A);
+        });
+        QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdAbout")), Qt::LeftButton);
+        QVERIFY(aboutUse);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmSplash>());
+        QVERIFY(!Forms::isLoaded<frmDIY>());
     }
 
     void exitAsks_data()
