@@ -41,9 +41,8 @@ void LoadCatalogue()
 enum class CommandLineFile { None, Opened, Unreadable };
 
 // Opens it in the designer, after a test that it can be read.
-CommandLineFile OpenCommandLineFile(const QStringList &arguments)
+CommandLineFile OpenCommandLineFile(const QString &commandLine)
 {
-    const QString commandLine = CommandLineText(arguments);
     if (commandLine.isEmpty())
         return CommandLineFile::None;
     const QString path = CommandLinePath(commandLine);
@@ -69,8 +68,19 @@ void ShowSplash()
 void StartUp(const QStringList &arguments)
 {
     RegisterFileType();
+    const QString commandLine = CommandLineText(arguments);
+    const QString section = QStringLiteral("Settings");
+    const FirstWindow first = ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
+                                                SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")));
+    // The splash window needs no catalogue, and nothing runs between its showing and the end of
+    // start-up: it comes first, so the user sees the program start sooner.
+    const bool splashFirst = commandLine.isEmpty() && first == FirstWindow::Splash;
+    if (splashFirst)
+        ShowSplash();
     LoadCatalogue();
-    switch (OpenCommandLineFile(arguments)) {
+    if (splashFirst)
+        return;
+    switch (OpenCommandLineFile(commandLine)) {
     case CommandLineFile::Opened:
         return;
     case CommandLineFile::Unreadable:
@@ -79,9 +89,7 @@ void StartUp(const QStringList &arguments)
     case CommandLineFile::None:
         break;
     }
-    const QString section = QStringLiteral("Settings");
-    switch (ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
-                              SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")))) {
+    switch (first) {
     case FirstWindow::Splash: ShowSplash(); break;
     case FirstWindow::Designer: Forms::get<frmDIY>().show(); break;
     case FirstWindow::Start: Forms::get<frmMain>().show(); break;

@@ -65,11 +65,18 @@ void colour(QWidget *widget, const QColor &back)
     widget->setPalette(palette);
 }
 
+// A caption ending at the right edge of `geometry`; where the face standing for 宋体 is wider than
+// the layout allows, the caption's font shrinks until the text fits.
 QLabel *rightLabel(const QString &text, QWidget *parent, const QRect &geometry, QWidget *buddy)
 {
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(geometry);
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(text) > geometry.width() && font.pixelSize() > 9) {
+        font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
     label->setBuddy(buddy);
     return label;
 }

@@ -95,6 +95,12 @@ private Q_SLOTS:
         QCOMPARE(window().txtNumber(14)->geometry(), QRect(336, 16, 25, 20));
         QCOMPARE(window().commandButton(8)->geometry(), QRect(8, 20 + 8 * 44, 73, 29));
         QCOMPARE(window().txtNumber(0)->palette().color(QPalette::Base), QColor(240, 240, 253));
+        for (int i = 0; i < PartCount; ++i) {
+            const QLabel *caption = window().lblHardware(i);
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text()));
+            QCOMPARE(caption->geometry().right(), 59);
+        }
     }
 
     void detailSettingShowsTheNotes_data()
