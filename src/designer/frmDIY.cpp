@@ -138,6 +138,7 @@ frmDIY::frmDIY(QWidget *parent)
     column->setGeometry(Twips::rect(WindowWidth - CommandWidth - 120, 0, CommandWidth, TotalTop));
     buildCommands(column);
     buildStatusBar();
+    new DesignerWindowCommands(*this); // the commands and the menu bar, which takes its height
 
     client->setFixedSize(toPixels(WindowWidth - 120), toPixels(TotalTop + 300));
     setFixedSize(sizeHint());
@@ -171,8 +172,6 @@ frmDIY::frmDIY(QWidget *parent)
     if (SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDetail")).trimmed() == QLatin1String("1"))
         showSellerNotes();
     m_model.LoadCorp();
-
-    new DesignerWindowCommands(*this);
 }
 
 frmDIY::~frmDIY()
