@@ -109,6 +109,7 @@ Q_SIGNALS:
 
 private:
     QString &slot(DesignerField field, int row);
+    void setRows(const Configuration &configuration); // the 20 rows' texts, each with its change handling
     void assignQuietly(DesignerField field, int row, const QString &text);
     void markModified();
     void recomputeTotal();
