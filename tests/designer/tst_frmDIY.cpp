@@ -78,6 +78,8 @@ private Q_SLOTS:
         QCOMPARE(window().lblHardware(1)->text(), QStringLiteral("CPU 风扇："));
         QCOMPARE(window().lblHardware(19)->text(), QStringLiteral("DV 机："));
         QCOMPARE(window().statusPanel(0)->text(), QStringLiteral("版本： V7.0.2143"));
+        QVERIFY(!window().statusPanel(3)->isVisible()); // no lock states off X11
+        QVERIFY(!window().statusPanel(4)->isVisible());
         QVERIFY(window().fmeOther()->isVisible());
         QVERIFY(!window().fmeSell()->isVisible());
         QCOMPARE(window().cboCorp(0)->count(), 2);

@@ -111,10 +111,14 @@ private Q_SLOTS:
 
     void aboutUseOpensNothing()
     {
-        frmSplash &splash = Forms::get<frmSplash>();
-        splash.Timer1()->stop();
-        QTimer::singleShot(50, &splash, [&splash] { QTest::keyClick(&splash, Qt::Key_Space); });
-        splash.exec();
+        bool timerOff = false;
+        QTimer::singleShot(50, [&timerOff] {
+            frmSplash &about = Forms::get<frmSplash>();
+            timerOff = about.isModal() && about.isVisible() && !about.Timer1()->isActive();
+            QTest::keyClick(&about, Qt::Key_Space);
+        });
+        frmSplash::ShowAbout();
+        QVERIFY(timerOff);
         QVERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::isLoaded<frmDIY>() && !Forms::isLoaded<frmMain>());
     }
