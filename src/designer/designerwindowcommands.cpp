@@ -96,7 +96,7 @@ void DesignerWindowCommands::buildMenus()
 bool DesignerWindowCommands::closeWithoutEnding()
 {
     m_mayEndProgram = false;
-    const bool closed = Forms::unload<frmDIY>();
+    const bool closed = m_window.close();
     m_mayEndProgram = true; // reached only while the window is kept
     return closed;
 }

@@ -17,7 +17,9 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +112,14 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         QCOMPARE(menuItem(item)->shortcut(), shortcut);
+    }
+
+    void menuBarLeavesTheTotalClear()
+    {
+        const QRect total(designer().lblPrice()->mapTo(&designer(), QPoint()), designer().lblPrice()->size());
+        QVERIFY(designer().menuBar()->geometry().bottom() < designer().fmeGeneral()->mapTo(&designer(), QPoint()).y());
+        QVERIFY(total.bottom() < designer().statusBar()->geometry().top());
+        QVERIFY(designer().rect().contains(designer().statusBar()->geometry()));
     }
 
     void commandColumn()
