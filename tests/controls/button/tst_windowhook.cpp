@@ -134,6 +134,20 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 
+    // The control ends: every window it hooked behaves as if never hooked.
+    void endingTheHookUnhooks()
+    {
+        CountingWidget w;
+        auto hook = std::make_unique<WindowHook>([](bool, bool &handled, bool &, QWidget *, QEvent *) { handled = true; });
+        hook->hookWindow(&w);
+        hook->addMessage(&w, WindowHook::EveryEvent, WindowHook::Before);
+        send(&w, QEvent::User);
+        QCOMPARE(w.seen.count(int(QEvent::User)), 0);
+        hook.reset();
+        send(&w, QEvent::User);
+        QCOMPARE(w.seen.count(int(QEvent::User)), 1);
+    }
+
     void aWindowMayEndWhileHooked()
     {
         auto *w = new QWidget;
