@@ -1,5 +1,7 @@
 #include "output/frmOutput.h"
 
+#include "app/forms.h"
+#include "designer/frmDIY.h"
 #include "output/blogreport.h"
 #include "output/forumreport.h"
 #include "output/htmlreport.h"
@@ -31,6 +33,11 @@ QRect twips(int left, int top, int width, int height)
 frmOutput::frmOutput(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      source([] {
+          // The designer as it shows: its texts and the total label (loading it when it is not).
+          frmDIY &designer = Forms::get<frmDIY>();
+          return ReportSnapshot{designer.model().configuration(), designer.lblPrice()->text()};
+      }),
       dlgOutput(this)
 {
     setWindowTitle(QStringLiteral("Velquin V7 输出配置"));

@@ -1,3 +1,5 @@
+#include "app/forms.h"
+#include "designer/frmDIY.h"
 #include "output/frmOutput.h"
 #include "output/textreport.h"
 #include "platform/clipboard.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,6 +204,22 @@ private Q_SLOTS:
         QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(!QFile::exists(path("no such folder")));
+    }
+
+    void readsTheDesignerAsItShows()
+    {
+        frmDIY &designer = Forms::get<frmDIY>();
+        designer.txtPrice(0)->setText(QStringLiteral("1200"));
+        designer.txtNumber(0)->setText(QStringLiteral("2"));
+        designer.txtOwnName()->setText(QStringLiteral("李四"));
+        frmOutput window;
+        window.outText();
+        QCOMPARE(designer.lblPrice()->text(), QStringLiteral(" 2400元"));
+        QVERIFY(window.strOut.contains(QStringLiteral("CPU： ") + QString(34, QLatin1Char(' ')) + QStringLiteral("2    1200元\r\n")));
+        QVERIFY(window.strOut.contains(QStringLiteral("总计：  2400元\r\n")));
+        QVERIFY(window.strOut.endsWith(QStringLiteral("客户名称： 李四\r\n")));
+        designer.setIfSave(false);
+        Forms::unload<frmDIY>();
     }
 
     void blogBody()
