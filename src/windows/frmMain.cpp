@@ -159,6 +159,7 @@ void frmMain::buildTiles()
     for (int i = 0; i < TileCount; ++i) {
         auto *tile = new StartTile(m_toolsBox, [this, i] { pointerOverTile(i); });
         tile->setObjectName(QStringLiteral("picTools%1").arg(i));
+        tile->setAccessibleName(QString::fromUtf8(tiles[i].caption));
         tile->setGeometry(twips(tiles[i].left, tiles[i].top, 3075, 675));
         tile->icon->setGeometry(twips(180, 60, 540, 540));
         tile->icon->setPixmap(style()->standardIcon(tiles[i].icon).pixmap(tile->icon->size()));

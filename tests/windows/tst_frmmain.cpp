@@ -104,6 +104,7 @@ private Q_SLOTS:
                                       "打开文件", "配置推荐", "硬件价格", "设置中心"};
         for (int i = 0; i < frmMain::TileCount; ++i) {
             QCOMPARE(m_window->toolButton(i)->Caption(), captions[i]);
+            QCOMPARE(m_window->picTools(i)->accessibleName(), captions[i]);
             QCOMPARE(m_window->picTools(i)->size(), QSize(205, 45));
             QCOMPARE(shownColor(i), rest);
         }
