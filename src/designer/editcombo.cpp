@@ -51,6 +51,7 @@ void EditCombo::setList(const QStringList &entries)
         const QSignalBlocker blocker(this);
         clear();
         addItems(entries);
+        setCurrentIndex(-1); // no entry picked: the first arrow key goes to the first entry
     }
     showText(text);
 }

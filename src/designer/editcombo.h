@@ -22,7 +22,7 @@ public:
     // Shows a text without any event (the window mirroring its model); when an entry has that
     // text, the arrow keys go on from it.
     void showText(const QString &text);
-    // Replaces the list, keeping the edit text.
+    // Replaces the list, keeping the edit text (an entry equal to it becomes the current one).
     void setList(const QStringList &entries);
 
 Q_SIGNALS:

@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -142,6 +144,8 @@ frmDIY::frmDIY(QWidget *parent)
 
     client->setFixedSize(toPixels(WindowWidth - 120), toPixels(TotalTop + 300));
     setFixedSize(sizeHint());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) // it has no owner: centred on the screen
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
     connect(&m_model, &DesignerModel::textChanged, this, &frmDIY::mirrorText);
     connect(&m_model, &DesignerModel::listChanged, this, &frmDIY::mirrorList);

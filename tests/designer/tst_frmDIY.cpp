@@ -190,6 +190,7 @@ private Q_SLOTS:
         window().setIfSave(false);
         EditCombo *corp = window().cboCorp(0);
         corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down); // Intel
         QTest::keyClick(corp, Qt::Key_Down); // AMD
         QTest::keyClick(corp, Qt::Key_Up);   // Intel
         QCOMPARE(corp->Text(), QStringLiteral("Intel"));
@@ -201,6 +202,9 @@ private Q_SLOTS:
 
         EditCombo *model = window().txtHardw(0);
         model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down); // from no entry to the first
+        QCOMPARE(model->Text(), QStringLiteral("Core i5"));
+        QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("1200"));
         QTest::keyClick(model, Qt::Key_Down);
         QCOMPARE(model->Text(), QStringLiteral("Core i9"));
         QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("3500"));
