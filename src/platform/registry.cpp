@@ -82,7 +82,8 @@ bool resolve(Key parent, const QString &subKey, Key *root, QString *path)
 
 class Hive {
 public:
-    // Reads the hive file; a missing file is an empty hive. False when it exists but is unreadable.
+    // Reads the hive file; a missing file is an empty hive. False when it exists but cannot be
+    // read or is not a hive.
     bool load()
     {
         m_keys.clear();
@@ -91,7 +92,11 @@ public:
             return true;
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const QJsonArray keys = QJsonDocument::fromJson(file.readAll()).object().value(u"keys").toArray();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            return false; // a damaged hive is left as it is, never overwritten
+        const QJsonArray keys = document.object().value(u"keys").toArray();
         for (const QJsonValue &k : keys) {
             const QJsonObject ko = k.toObject();
             KeyRecord record{Key(ko.value(u"root").toInteger()), ko.value(u"path").toString(), {}};

@@ -205,6 +205,19 @@ private Q_SLOTS:
         QCOMPARE(m_registry.GetRegistryValue(ClassesRoot, ".VQC", "", QStringLiteral("d")), QVariant("d"));
     }
 
+    void aDamagedHiveIsNeverOverwritten()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("damaged.json"));
+        setHivePath(path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"keys\": [ {\"root\":");
+        file.close();
+        QVERIFY(!m_registry.SetRegistryValue(ClassesRoot, ".VQC", "", QStringLiteral("x"), 8));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{\"keys\": [ {\"root\":"));
+    }
+
     void oneSharedInstance()
     {
         QCOMPARE(&objRegistry(), &objRegistry());
