@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 EditCombo::EditCombo(QWidget *parent)
     : QComboBox(parent)
@@ -18,6 +19,7 @@ EditCombo::EditCombo(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(20);
+    setFocusPolicy(Qt::StrongFocus);
     connect(edit, &QLineEdit::textEdited, this, &EditCombo::Change);
     connect(this, &QComboBox::activated, this, [this](int position) {
         if (!m_finishingEdit)
@@ -54,4 +56,13 @@ void EditCombo::setList(const QStringList &entries)
         setCurrentIndex(-1); // no entry picked: the first arrow key goes to the first entry
     }
     showText(text);
+}
+
+void EditCombo::wheelEvent(QWheelEvent *event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }

@@ -25,6 +25,10 @@ public:
     // Replaces the list, keeping the edit text (an entry equal to it becomes the current one).
     void setList(const QStringList &entries);
 
+protected:
+    // The wheel picks only in the focused box, so scrolling over the window changes no row.
+    void wheelEvent(QWheelEvent *event) override;
+
 Q_SIGNALS:
     void Change(const QString &text);
     void Click(int position);

@@ -12,6 +12,8 @@
 #include "controls/button/skinbutton.h"
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 namespace {
 
@@ -210,6 +212,23 @@ private Q_SLOTS:
         QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("3500"));
         QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 3500元"));
         QVERIFY(window().IfSave());
+    }
+
+    void theWheelPicksOnlyInTheFocusedBox()
+    {
+        EditCombo *corp = window().cboCorp(0);
+        window().txtPrice(5)->setFocus();
+        const QPoint centre = corp->rect().center();
+        QWheelEvent away(centre, corp->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(corp, &away);
+        QCOMPARE(corp->Text(), QString());
+        corp->setFocus();
+        QWheelEvent focused(centre, corp->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(corp, &focused);
+        QCOMPARE(corp->Text(), QStringLiteral("Intel"));
+        QCOMPARE(window().model().corpPosition(0), 0);
     }
 
     void warrantyChangesMarkWithoutTotalling()
