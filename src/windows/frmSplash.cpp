@@ -87,14 +87,6 @@ void frmSplash::LoadFM()
         Forms::get<frmMain>().show();
 }
 
-void frmSplash::ShowAbout()
-{
-    Forms::unload<frmSplash>();
-    frmSplash &about = Forms::get<frmSplash>();
-    about.Timer1()->stop();
-    about.exec();
-}
-
 void frmSplash::dismiss()
 {
     if (m_timer->isActive()) {

@@ -26,9 +26,6 @@ public:
     // Shows the designer when ShowDIYForm is "1", else the start window; both modeless.
     static void LoadFM();
 
-    // The About box: a fresh splash window with its timer off, modal; returns when it closes.
-    static void ShowAbout();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

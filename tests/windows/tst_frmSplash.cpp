@@ -2,6 +2,7 @@
 #include "designer/frmDIY.h"
 #include "platform/programdir.h"
 #include "platform/settingsstore.h"
+#include "windows/aboutbox.h"
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
 
@@ -117,7 +118,7 @@ private Q_SLOTS:
             timerOff = about.isModal() && about.isVisible() && !about.Timer1()->isActive();
             QTest::keyClick(&about, Qt::Key_Space);
         });
-        frmSplash::ShowAbout();
+        ShowAboutBox(nullptr);
         QVERIFY(timerOff);
         QVERIFY(!Forms::isLoaded<frmSplash>());
         QVERIFY(!Forms::isLoaded<frmDIY>() && !Forms::isLoaded<frmMain>());
