@@ -199,15 +199,21 @@ void setHivePath(const QString &path)
     hiveOverride() = path;
 }
 
+// Resolves parent and sub-key and loads the hive: Success, or why not.
+static long locate(Key parent, const QString &subKey, Hive &hive, Key *root, QString *path)
+{
+    if (!resolve(parent, subKey, root, path))
+        return InvalidHandle;
+    return hive.load() ? Success : AccessDenied;
+}
+
 long createKey(Key parent, const QString &subKey, quint32 access, Key *result)
 {
     Key root;
     QString path;
-    if (!resolve(parent, subKey, &root, &path))
-        return InvalidHandle;
     Hive hive;
-    if (!hive.load())
-        return AccessDenied;
+    if (const long failure = locate(parent, subKey, hive, &root, &path))
+        return failure;
     if (hive.ensure(root, path) && !hive.save())
         return AccessDenied;
     *result = newHandle({root, path, access});
@@ -218,11 +224,9 @@ long openKey(Key parent, const QString &subKey, quint32 access, Key *result)
 {
     Key root;
     QString path;
-    if (!resolve(parent, subKey, &root, &path))
-        return InvalidHandle;
     Hive hive;
-    if (!hive.load())
-        return AccessDenied;
+    if (const long failure = locate(parent, subKey, hive, &root, &path))
+        return failure;
     if (!path.isEmpty() && !hive.find(root, path))
         return NotFound;
     *result = newHandle({root, path, access});
@@ -236,17 +240,24 @@ long closeKey(Key key)
     return openKeys().remove(key) ? Success : InvalidHandle;
 }
 
-long setValue(Key key, const QString &valueName, quint32 type, const QByteArray &data)
+// The open key `key`, which must allow `right`, and the hive loaded: Success, or why not.
+static long openHive(Key key, quint32 right, OpenKey *open, Hive &hive)
 {
     const auto it = openKeys().constFind(key);
     if (it == openKeys().constEnd())
         return InvalidHandle;
-    if (!(it->access & AccessSetValue))
+    if (!(it->access & right))
         return AccessDenied;
-    const OpenKey open = *it;
+    *open = *it;
+    return hive.load() ? Success : AccessDenied;
+}
+
+long setValue(Key key, const QString &valueName, quint32 type, const QByteArray &data)
+{
+    OpenKey open;
     Hive hive;
-    if (!hive.load())
-        return AccessDenied;
+    if (const long failure = openHive(key, AccessSetValue, &open, hive))
+        return failure;
     hive.ensure(open.root, open.path);
     KeyRecord *record = hive.find(open.root, open.path);
     const qsizetype i = findValue(*record, valueName);
@@ -264,15 +275,11 @@ long setValue(Key key, const QString &valueName, quint32 type, const QByteArray 
 
 long queryValue(Key key, const QString &valueName, quint32 *type, char *buffer, quint32 *size)
 {
-    const auto it = openKeys().constFind(key);
-    if (it == openKeys().constEnd())
-        return InvalidHandle;
-    if (!(it->access & AccessQueryValue))
-        return AccessDenied;
+    OpenKey open;
     Hive hive;
-    if (!hive.load())
-        return AccessDenied;
-    const KeyRecord *record = hive.find(it->root, it->path);
+    if (const long failure = openHive(key, AccessQueryValue, &open, hive))
+        return failure;
+    const KeyRecord *record = hive.find(open.root, open.path);
     const qsizetype i = record ? findValue(*record, valueName) : -1;
     if (i < 0)
         return NotFound;
@@ -292,15 +299,10 @@ long queryValue(Key key, const QString &valueName, quint32 *type, char *buffer, 
 
 long deleteValue(Key key, const QString &valueName)
 {
-    const auto it = openKeys().constFind(key);
-    if (it == openKeys().constEnd())
-        return InvalidHandle;
-    if (!(it->access & AccessSetValue))
-        return AccessDenied;
-    const OpenKey open = *it;
+    OpenKey open;
     Hive hive;
-    if (!hive.load())
-        return AccessDenied;
+    if (const long failure = openHive(key, AccessSetValue, &open, hive))
+        return failure;
     KeyRecord *record = hive.find(open.root, open.path);
     const qsizetype i = record ? findValue(*record, valueName) : -1;
     if (i < 0)
