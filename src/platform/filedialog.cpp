@@ -17,6 +17,13 @@ public:
         const bool open = request.mode == FileDialogRequest::Mode::Open;
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // The program speaks Chinese whether or not Qt's own translations are installed.
+        dialog.setWindowTitle(open ? QStringLiteral("打开") : QStringLiteral("另存为"));
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围(&I)："));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N)："));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T)："));
+        dialog.setLabelText(QFileDialog::Accept, open ? QStringLiteral("打开(&O)") : QStringLiteral("保存(&S)"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
         if (!request.nameFilters.isEmpty())
             dialog.setNameFilters(request.nameFilters);
         if (!request.proposedName.isEmpty())

@@ -79,8 +79,14 @@ private Q_SLOTS:
     {
         CommonDialog dlg;
         dlg.FileName = QStringLiteral("/tmp/previous.vqc");
-        whenDialogShows([](QFileDialog *dialog) { dialog->reject(); });
+        QStringList texts;
+        whenDialogShows([&texts](QFileDialog *dialog) {
+            texts << dialog->windowTitle() << dialog->labelText(QFileDialog::Accept)
+                  << dialog->labelText(QFileDialog::Reject);
+            dialog->reject();
+        });
         QVERIFY(!dlg.ShowOpen());
+        QCOMPARE(texts, (QStringList{QStringLiteral("打开"), QStringLiteral("打开(&O)"), QStringLiteral("取消")}));
         QCOMPARE(dlg.FileName, QString());
     }
 
