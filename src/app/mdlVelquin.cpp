@@ -8,6 +8,7 @@
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
 #include "platform/programdir.h"
+#include "platform/qttranslations.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "windows/frmMain.h"
@@ -100,6 +101,7 @@ int Main(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(ProgramVersion());
+    InstallQtTranslations(app);
     StartUp(QApplication::arguments());
     return app.exec();
 }
