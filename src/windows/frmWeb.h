@@ -38,7 +38,7 @@ private:
     void storePlacement() const;
     void pageLoaded(bool ok);
 
+    std::unique_ptr<QPrinter> m_printer; // outlives the engine, which may still be printing on it
     std::unique_ptr<BrowserEngine> m_engine;
-    std::unique_ptr<QPrinter> m_printer;
     bool m_firstLoadSeen = false;
 };
