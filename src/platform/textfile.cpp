@@ -1,6 +1,7 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -97,6 +98,16 @@ std::optional<QStringList> readLines(const QString &path)
 
 bool writeWhole(const QString &path, const QString &text, QString *error)
 {
+    // A file nobody may write to is the user's way of keeping it: replacing it by renaming a new
+    // file over it would get past that, so it fails as writing into it would.
+    // (The mode bits, not the current user's access: root may write anywhere.)
+    constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFileInfo existing(path);
+    if (existing.exists() && (!(existing.permissions() & writeBits) || !existing.isWritable())) {
+        if (error)
+            *error = QStringLiteral("The file is read-only");
+        return false;
+    }
     QByteArray bytes = encode(text);
     bytes.append("\r\n");
     QSaveFile file(path);

@@ -183,6 +183,25 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"price.nte"});
     }
 
+    void writeWholeLeavesReadOnlyFileAndKeepsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.VQC");
+        writeBytes(path, "kept\r\n");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        QString error;
+        QVERIFY(!TextFile::writeWhole(path, "new", &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fileBytes(path), QByteArray("kept\r\n"));
+
+        const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+            | QFile::WriteGroup | QFile::ReadUser | QFile::WriteUser;
+        QVERIFY(QFile::setPermissions(path, shared));
+        QVERIFY(TextFile::writeWhole(path, "new"));
+        QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+        QCOMPARE(QFile::permissions(path) & ~QFile::Permissions(QFile::ReadOther | QFile::WriteOther), shared);
+    }
+
     void writeWholeIntoMissingFolderFails()
     {
         QTemporaryDir dir;
