@@ -3,6 +3,7 @@
 #include "platform/gdi/textengine.h"
 #include "platform/gdi/textformat.h"
 #include "platform/gdi/textlayout.h"
+#include "platform/textfile.h"
 
 #include <QPainter>
 
@@ -151,7 +152,9 @@ int DeviceContext::drawText(const QString &text, Rect &rect, unsigned format)
 {
     const TextEngine &engine = textEngine();
     const auto widthOf = [&](const QString &run) { return engine.width(m_font, run); };
-    const QList<TextLine> lines = layoutText(text, format, rect.width(), widthOf);
+    // Captions are shown as the program's GBK text holds them: what GBK cannot hold shows as "?".
+    const QString shown = TextFile::decode(TextFile::encode(text));
+    const QList<TextLine> lines = layoutText(shown, format, rect.width(), widthOf);
     const int lineHeight = engine.lineHeight(m_font);
     const int textHeight = int(lines.size()) * lineHeight;
 

@@ -59,10 +59,10 @@ public:
     // were; alpha in the source is dropped.
     void copyFrom(int xDest, int yDest, int w, int h, const QImage &source, int xSrc = 0, int ySrc = 0);
 
-    // Draws the text in the rectangle in the current font and text colour without filling a
-    // background, laid out by the format flags (textformat.h, textlayout.h): horizontally left,
-    // Center or Right per line; vertically from the top, or with SingleLine also VCenter or
-    // Bottom; clipped to the rectangle unless NoClip. Centring divides with truncation towards
+    // Draws the text, as GBK holds it (a character GBK cannot hold shows as "?"), in the rectangle
+    // in the current font and text colour without filling a background, laid out by the format
+    // flags (textformat.h, textlayout.h): horizontally left, Center or Right per line; vertically
+    // from the top, or with SingleLine also VCenter or Bottom; clipped to the rectangle unless NoClip. Centring divides with truncation towards
     // zero. With CalcRect nothing is drawn and the rectangle's right becomes left + the widest
     // line, its bottom top + the height of all lines. Returns the height of the text (with
     // VCenter or Bottom: from the rectangle's top to the text's bottom); empty text is 0 high.

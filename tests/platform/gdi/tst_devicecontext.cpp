@@ -388,6 +388,31 @@ private Q_SLOTS:
         QCOMPARE(empty, (Rect{3, 4, 3, 4}));
     }
 
+    // Text is shown in the code page the program's texts are kept in: a character it cannot hold
+    // is measured and drawn as "?".
+    void textOutsideTheCodePageShowsAsQuestionMark_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("chinese kept") << QString::fromUtf8("主板") << 24;
+        QTest::newRow("hangul syllable") << QString::fromUtf8("한") << 6;
+        QTest::newRow("emoji pair") << QString::fromUtf8("a😀b") << 18;
+    }
+    void textOutsideTheCodePageShowsAsQuestionMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QImage image = Gdi::makeSurface(40, 12, paper);
+        DeviceContext dc(image);
+        dc.setTextColor(ink);
+        Rect measure{0, 0, 0, 0};
+        dc.drawText(text, measure, Gdi::TextFormat::CalcRect);
+        QCOMPARE(measure.width(), width);
+        Rect r{0, 0, 40, 12};
+        dc.drawText(text, r, Gdi::TextFormat::SingleLine);
+        QCOMPARE(inkBox(image, ink).right(), width - 2); // the last block ends one short of its cell
+    }
+
     void qtEngineDrawsInTheFont()
     {
         Gdi::setTextEngine(nullptr);
