@@ -55,14 +55,17 @@ public:
         return s;
     }
 
+    // Pressable only while the property and the window both leave the button enabled.
+    bool pressable() const { return button()->Enabled() && button()->isEnabled(); }
+
     QStringList actionNames() const override
     {
-        return button()->Enabled() ? QStringList{pressAction()} : QStringList{};
+        return pressable() ? QStringList{pressAction()} : QStringList{};
     }
 
     void doAction(const QString &name) override
     {
-        if (name == pressAction() && button()->Enabled())
+        if (name == pressAction() && pressable())
             button()->Press();
     }
 };

@@ -51,6 +51,26 @@ private Q_SLOTS:
         QVERIFY(a->state().disabled);
         QVERIFY(actions->actionNames().isEmpty());
     }
+
+    // A button its window has disabled (the property still says enabled) offers no press either.
+    void windowDisabledButtonOffersNoPress()
+    {
+        QWidget window;
+        auto *b = new skinButton(&window);
+        PropertyBag bag;
+        bag.write<qint32>("Style", 8);
+        b->ReadProperties(bag);
+        window.show();
+        static_cast<QWidget *>(b)->setEnabled(false);
+        QVERIFY(b->Enabled());
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a->state().disabled);
+        QSignalSpy clicks(b, &skinButton::Click);
+        QAccessibleActionInterface *actions = a->actionInterface();
+        QVERIFY(actions->actionNames().isEmpty());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks.count(), 0);
+    }
 };
 
 QTEST_MAIN(tst_buttonaccessible)
