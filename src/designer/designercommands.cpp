@@ -103,10 +103,8 @@ bool DesignerCommands::SaveAs()
     if (!dlgSave.ShowSave())
         return false;
     const QString path = withConfigExtension(dlgSave.FileName);
-    if (!write(path))
-        return false;
-    m_model.setSaveDialogFileName(path);
-    return true;
+    m_model.setSaveDialogFileName(path); // the next Save As offers it again, written or not
+    return write(path);
 }
 
 void DesignerCommands::Output()

@@ -290,6 +290,13 @@ private Q_SLOTS:
         m_commands->New();
         m_commands->SaveAs();
         QCOMPARE(dialogs().requests.last().proposedName, QString());
+
+        // A name that could not be written is still the one the next Save As offers.
+        const QString unwritable = path(QStringLiteral("gone/b.VQC"));
+        dialogs().answers = {unwritable, std::nullopt};
+        QVERIFY(!m_commands->SaveAs());
+        m_commands->SaveAs();
+        QCOMPARE(dialogs().requests.last().proposedName, unwritable);
     }
 
     void openDispatchesByEnding_data()
