@@ -215,6 +215,8 @@ void xpKestrelTab::focusInEvent(QFocusEvent *)
 
 void xpKestrelTab::focusOutEvent(QFocusEvent *)
 {
+    // The release of a held page key or scroll button now goes elsewhere: end the hold here.
+    stopRepeat();
     m_HasFocus = false;
     DrawTab();
 }

@@ -399,6 +399,33 @@ private Q_SLOTS:
         QCOMPARE(f.strip.firstVisibleTab(), 3);
     }
 
+    void losingTheFocusEndsTheHold_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::newRow("PageUp") << "key";
+        QTest::newRow("left scroll button") << "button";
+    }
+
+    void losingTheFocusEndsTheHold()
+    {
+        // The release goes to whatever takes the focus; without it the hold would step on for ever.
+        QFETCH(QString, held);
+        Fixture f(QSize(100, 60), {20, 20, 20, 20, 20, 20, 20});
+        for (int i = 0; i < 3; ++i)
+            f.strip.pRightDown_MouseDown(0, 0, 0, 0);
+        f.clock->stop();
+        if (held == "key")
+            key(&f.strip, QEvent::KeyPress, Qt::Key_PageUp);
+        else
+            send(f.strip.leftUpButton(), QEvent::MouseButtonPress, QPoint(5, 5));
+        QCOMPARE(f.strip.firstVisibleTab(), 3);
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&f.strip, &out);
+        f.clock->fire();
+        QCOMPARE(f.strip.firstVisibleTab(), 3);
+        QVERIFY(!f.clock->isActive());
+    }
+
     void everythingFitsAgain_data()
     {
         QTest::addColumn<QString>("change");
