@@ -91,7 +91,7 @@ void DesignerModel::setText(DesignerField field, int row, const QString &text)
         recomputeTotal();
 }
 
-void DesignerModel::setRows(const Configuration &configuration)
+void DesignerModel::setConfiguration(const Configuration &configuration)
 {
     for (int i = 0; i < PartCount; ++i) {
         const PartRow &row = configuration.rows[i];
@@ -101,11 +101,6 @@ void DesignerModel::setRows(const Configuration &configuration)
         setText(DesignerField::Number, i, row.number);
         setText(DesignerField::Price, i, row.price);
     }
-}
-
-void DesignerModel::setConfiguration(const Configuration &configuration)
-{
-    setRows(configuration);
     setText(DesignerField::SellName, configuration.sellName);
     setText(DesignerField::SellerPhone, configuration.sellerPhone);
     setText(DesignerField::OwnName, configuration.ownName);
@@ -231,7 +226,7 @@ bool DesignerModel::SaveFile(const QString &FName, QString *error)
     const Configuration escaped = VQCConfigFile::Escaped(m_configuration);
     if (!TextFile::writeWhole(FName, VQCConfigFile::Text(escaped), error))
         return false;
-    setRows(escaped); // the rows show "｜" where they held "|"
+    setConfiguration(escaped); // the fields show what was written: "｜" for "|", blanks for line breaks
     m_useFile = FName;
     m_useBaseFile = baseName(FName);
     m_documentFile = FName;

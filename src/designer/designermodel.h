@@ -96,8 +96,8 @@ public:
     // UseFile goes back to the file the configuration belongs to; returns false.
     bool openConfiguration(const std::optional<Configuration> &configuration);
 
-    // Writes the configuration as a .VQC file, whole and atomically. On success the row fields
-    // show "｜" for "|", the file becomes the current one and the configuration is clean. On
+    // Writes the configuration as a .VQC file, whole and atomically. On success the fields
+    // show what was written (VQCConfigFile::Escaped), the file becomes the current one and the configuration is clean. On
     // failure nothing changes and `error` tells why.
     bool SaveFile(const QString &FName, QString *error = nullptr);
 
@@ -109,7 +109,6 @@ Q_SIGNALS:
 
 private:
     QString &slot(DesignerField field, int row);
-    void setRows(const Configuration &configuration); // the 20 rows' texts, each with its change handling
     void assignQuietly(DesignerField field, int row, const QString &text);
     void markModified();
     void recomputeTotal();

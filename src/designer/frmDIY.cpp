@@ -238,6 +238,7 @@ void frmDIY::buildSellerFields()
     m_about = new QPlainTextEdit(m_sell);
     m_about->setGeometry(Twips::rect(1320, top, 4755, 630));
     m_about->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_about->setTabChangesFocus(true); // Tab goes on to the next field, as in every other box
     colour(m_about, SellBack);
     rightLabel(QStringLiteral("备注："), m_sell, Twips::rect(0, top, 1260, RowHeight), m_about);
 }

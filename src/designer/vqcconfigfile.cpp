@@ -3,6 +3,8 @@
 #include "app/getfield.h"
 #include "platform/textfile.h"
 
+#include <QRegularExpression>
+
 namespace VQCConfigFile {
 namespace {
 
@@ -51,6 +53,13 @@ Configuration Escaped(const Configuration &configuration)
     for (PartRow &row : escaped.rows)
         for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price})
             field->replace(QLatin1Char('|'), QChar(0xFF5C));
+    // A one-line field may hold a pasted line break; written as it is, it would end the line early.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n?"));
+    for (PartRow &row : escaped.rows)
+        for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price})
+            field->replace(lineBreak, QStringLiteral(" "));
+    for (QString *field : {&escaped.sellName, &escaped.sellerPhone, &escaped.ownName, &escaped.ownPhone})
+        field->replace(lineBreak, QStringLiteral(" "));
     return escaped;
 }
 

@@ -21,7 +21,9 @@ Configuration Parse(const QStringList &lines);
 // The configuration in the file at `path`, or nothing when it cannot be read.
 std::optional<Configuration> Read(const QString &path);
 
-// The configuration with every "|" of its row fields replaced by "｜", as it is written.
+// The configuration as it is written: every "|" of its row fields replaced by "｜", and every
+// line break (CR LF or CR) of its row, dealer and customer fields by a blank, so each stays on
+// its line.
 Configuration Escaped(const Configuration &configuration);
 
 // The file's text for an escaped configuration, without the CR LF the writer adds at the end.

@@ -260,6 +260,19 @@ private Q_SLOTS:
         QCOMPARE(window().model().text(DesignerField::About), QStringLiteral("x\r\ny\r\n"));
     }
 
+    void tabLeavesTheNotes()
+    {
+        window().show();
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().showSellerNotes();
+        window().txtAbout()->setFocus();
+        QTest::keyClicks(window().txtAbout(), "a");
+        QTest::keyClick(window().txtAbout(), Qt::Key_Tab);
+        QCOMPARE(window().model().text(DesignerField::About), QStringLiteral("a"));
+        QVERIFY(!window().txtAbout()->hasFocus());
+    }
+
     void openingByEnding_data()
     {
         QTest::addColumn<QString>("name");

@@ -70,6 +70,29 @@ private Q_SLOTS:
         QCOMPARE(*read, expected);
     }
 
+    // A pasted line break must not split a line of the file and shift every later field.
+    void lineBreaksInOneLineFieldsBecomeBlanks()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("breaks.VQC"));
+        DesignerModel model(m_corpNames, *m_catalog);
+        Configuration written = fullConfiguration(QStringLiteral("一\r\n二"));
+        written.rows[0].corp = QStringLiteral("Intel\r\nAMD");
+        written.rows[5].price = QStringLiteral("1\r2");
+        written.sellName = QStringLiteral("甲\r\n乙");
+        written.ownPhone = QStringLiteral("1\n2"); // a lone line feed ends no line: kept
+        model.setConfiguration(written);
+        QVERIFY(model.SaveFile(path));
+
+        Configuration expected = written;
+        expected.rows[0].corp = QStringLiteral("Intel AMD");
+        expected.rows[5].price = QStringLiteral("1 2");
+        expected.sellName = QStringLiteral("甲 乙");
+        QCOMPARE(model.configuration(), expected); // the designer shows what was written
+        const std::optional<Configuration> read = VQCConfigFile::Read(path);
+        QVERIFY(read);
+        QCOMPARE(*read, expected);
+    }
+
     void writtenBytes()
     {
         const QString path = m_dir.filePath(QStringLiteral("bytes.VQC"));
