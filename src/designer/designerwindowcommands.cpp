@@ -8,6 +8,8 @@
 #include "windows/pagecommands.h"
 #include "windows/showbrowserpage.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 DesignerWindowCommands::DesignerWindowCommands(frmDIY &window)
@@ -28,6 +30,7 @@ DesignerWindowCommands::DesignerWindowCommands(frmDIY &window)
     for (int k = 0; k < ColumnCommands; ++k)
         connect(m_window.commandButton(k), &skinButton::Click, this, m_run[k]);
     buildMenus();
+    qApp->installEventFilter(this); // a field's key claims reach the application first
 }
 
 DesignerWindowCommands &DesignerWindowCommands::of(frmDIY &window)
@@ -44,6 +47,8 @@ void DesignerWindowCommands::buildMenus()
         QAction *action = menu->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(shortcut);
+        if (!shortcut.isEmpty())
+            m_shortcuts << shortcut;
         if (run)
             connect(action, &QAction::triggered, this, run);
         else
@@ -91,6 +96,15 @@ void DesignerWindowCommands::buildMenus()
     item(help, "mnuHelpHome", "官方主页(&H)", &PageCommands::OpenHomePage);
     help->addSeparator();
     item(help, "mnuHelpAbout", "关于(&A)...", [this] { ShowAboutBox(&m_window); });
+}
+
+bool DesignerWindowCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == &m_window
+        && m_shortcuts.contains(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination())))
+        return true; // left unclaimed: the menu item's shortcut runs
+    return QObject::eventFilter(watched, event);
 }
 
 bool DesignerWindowCommands::closeWithoutEnding()

@@ -2,6 +2,8 @@
 
 #include "designer/designercommands.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -38,6 +40,12 @@ public:
     void printPage(const QString &path) override;
     void unloadOutput() override;
 
+protected:
+    // Keeps the commands' shortcuts for the commands while the user types in one of the window's
+    // fields: a field's own binding of the same key (Ctrl+U clears a line under X11) must not
+    // swallow it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildMenus();
     frmOutput &outputWindow();
@@ -48,4 +56,5 @@ private:
     DesignerCommands m_commands;
     std::array<std::function<void()>, ColumnCommands> m_run; // the command of each column button
     bool m_mayEndProgram = true;
+    QList<QKeySequence> m_shortcuts; // of the menu items
 };

@@ -19,10 +19,34 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Plays a field that takes Ctrl+U for itself: it claims the key before any shortcut and swallows it.
+class ClaimsCtrlU : public QObject {
+public:
+    bool claimed = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_U))
+            return false;
+        claimed = true;
+        key->accept();
+        return true;
+    }
+};
+
+} // namespace
 
 class tst_designerwindowcommands : public QObject {
     Q_OBJECT
@@ -112,6 +136,46 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         QCOMPARE(menuItem(item)->shortcut(), shortcut);
+    }
+
+    // A command's shortcut runs the command also while the user types in a field that claims the
+    // key for itself, as the X11 key scheme's fields do with Ctrl+U (clear the line).
+    void shortcutsWinOverTheFields_data()
+    {
+        QTest::addColumn<int>("field"); // 0 a price, 1 a model, 2 the notes
+        QTest::newRow("price") << 0;
+        QTest::newRow("model") << 1;
+        QTest::newRow("notes") << 2;
+    }
+    void shortcutsWinOverTheFields()
+    {
+        QFETCH(int, field);
+        designer().showSellerNotes();
+        QWidget *editor = field == 0 ? static_cast<QWidget *>(designer().txtPrice(0))
+                          : field == 1 ? static_cast<QWidget *>(designer().txtHardw(0))
+                                       : static_cast<QWidget *>(designer().txtAbout());
+        designer().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&designer()));
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QWidget *focused = QApplication::focusWidget();
+        ClaimsCtrlU claim;
+        focused->installEventFilter(&claim);
+
+        bool outputShown = false;
+        QTimer closer; // dies with the test, shown window or not
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            outputShown = qobject_cast<frmOutput *>(modal) != nullptr;
+            if (modal)
+                modal->close();
+        });
+        closer.start(0);
+        QTest::keyClick(focused, Qt::Key_U, Qt::ControlModifier);
+
+        QVERIFY(outputShown);
+        QVERIFY(!claim.claimed);
     }
 
     void menuBarLeavesTheTotalClear()
