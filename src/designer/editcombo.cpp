@@ -37,8 +37,10 @@ void EditCombo::setText(const QString &text)
 
 void EditCombo::showText(const QString &text)
 {
-    if (lineEdit()->text() != text)
+    if (lineEdit()->text() != text) {
         lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(0); // an assigned text shows from its start
+    }
     const int entry = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (entry >= 0 && entry != currentIndex()) {
         const QSignalBlocker blocker(this);

@@ -83,6 +83,16 @@ QLabel *rightLabel(const QString &text, QWidget *parent, const QRect &geometry, 
     return label;
 }
 
+// Shows a text that changed in the model. A text the user is typing is already there and is left
+// alone (caret and undo with it); a text the program set shows from its start.
+void showLine(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() == text)
+        return;
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 QString versionText()
 {
     return QStringLiteral("版本： V") + ProgramVersion();
@@ -339,12 +349,12 @@ void frmDIY::mirrorText(DesignerField field, int row, const QString &text)
     case DesignerField::Corp: r.corp->showText(text); break;
     case DesignerField::Hardware: r.hardware->showText(text); break;
     case DesignerField::Matter: r.matter->showText(text); break;
-    case DesignerField::Number: r.number->setText(text); break;
-    case DesignerField::Price: r.price->setText(text); break;
-    case DesignerField::SellName: m_sellName->setText(text); break;
-    case DesignerField::SellerPhone: m_sellerPhone->setText(text); break;
-    case DesignerField::OwnName: m_ownName->setText(text); break;
-    case DesignerField::OwnPhone: m_ownPhone->setText(text); break;
+    case DesignerField::Number: showLine(r.number, text); break;
+    case DesignerField::Price: showLine(r.price, text); break;
+    case DesignerField::SellName: showLine(m_sellName, text); break;
+    case DesignerField::SellerPhone: showLine(m_sellerPhone, text); break;
+    case DesignerField::OwnName: showLine(m_ownName, text); break;
+    case DesignerField::OwnPhone: showLine(m_ownPhone, text); break;
     case DesignerField::About: {
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -260,6 +260,32 @@ private Q_SLOTS:
         QCOMPARE(window().model().text(DesignerField::About), QStringLiteral("x\r\ny\r\n"));
     }
 
+    // Typing inside a field edits where the caret is; texts the program sets show from their start.
+    void caretStaysWhereTheUserTypes_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("price") << int(DesignerField::Price);
+        QTest::newRow("dealer") << int(DesignerField::SellName);
+        QTest::newRow("model") << int(DesignerField::Hardware);
+    }
+    void caretStaysWhereTheUserTypes()
+    {
+        QFETCH(int, field);
+        window().showSellerNotes();
+        QLineEdit *edit = field == int(DesignerField::Price) ? window().txtPrice(0)
+            : field == int(DesignerField::SellName)          ? window().txtSellname()
+                                                             : window().txtHardw(0)->lineEdit();
+        window().model().setText(DesignerField(field), 0, QStringLiteral("1200"));
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, "98");
+        QCOMPARE(edit->text(), QStringLiteral("981200"));
+        QCOMPARE(window().model().text(DesignerField(field), 0), QStringLiteral("981200"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(edit->text() != QStringLiteral("981200")); // the user's typing can be undone
+    }
+
     void tabLeavesTheNotes()
     {
         window().show();
