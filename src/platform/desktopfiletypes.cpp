@@ -121,6 +121,26 @@ QString dataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
+QString mimeDir()
+{
+    return dataHome() + QStringLiteral("/mime");
+}
+
+QString packagePath()
+{
+    return mimeDir() + QStringLiteral("/packages/velquin-document.xml");
+}
+
+QString applicationsDir()
+{
+    return dataHome() + QStringLiteral("/applications");
+}
+
+QString entryPath()
+{
+    return applicationsDir() + QLatin1Char('/') + QLatin1String(EntryFileName);
+}
+
 QString configHome()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -244,19 +264,23 @@ bool sync()
                     .toUtf8();
     }
 
-    const QString mimeDir = dataHome() + QStringLiteral("/mime");
-    const QString applicationsDir = dataHome() + QStringLiteral("/applications");
-    const bool packageChanged = bringInStep(mimeDir + QStringLiteral("/packages/velquin-document.xml"), package);
-    const bool entryChanged = bringInStep(applicationsDir + QLatin1Char('/') + QLatin1String(EntryFileName), entry);
+    const bool packageChanged = bringInStep(packagePath(), package);
+    const bool entryChanged = bringInStep(entryPath(), entry);
     const QString listPath = configHome() + QStringLiteral("/mimeapps.list");
     const std::optional<QByteArray> list = fileContent(listPath);
     const bool listChanged = bringInStep(listPath, mimeAppsList(list, associated));
 
     if (packageChanged)
-        runTool(QStringLiteral("update-mime-database"), {mimeDir});
+        runTool(QStringLiteral("update-mime-database"), {mimeDir()});
     if (entryChanged)
-        runTool(QStringLiteral("update-desktop-database"), {applicationsDir});
+        runTool(QStringLiteral("update-desktop-database"), {applicationsDir()});
     return packageChanged || entryChanged || listChanged;
+}
+
+void restoreMissing()
+{
+    if (!QFileInfo::exists(packagePath()) || !QFileInfo::exists(entryPath()))
+        sync();
 }
 
 } // namespace DesktopFileTypes

@@ -34,6 +34,10 @@ void setToolRunner(ToolRunner runner);
 // Brings the files in step with the registry; true when a file was written or removed.
 bool sync();
 
+// sync() when the package or the desktop entry is missing (removed since the last start, say);
+// cheap when both are there, as at every start.
+void restoreMissing();
+
 // The Exec= value (with the key file's string escapes applied) for an open command written the
 // way the registry holds it: the program, quoted with double quotes or ending at the first blank,
 // then blank-separated arguments, "%1" standing for the file.

@@ -261,8 +261,11 @@ long setValue(Key key, const QString &valueName, quint32 type, const QByteArray 
     hive.ensure(open.root, open.path);
     KeyRecord *record = hive.find(open.root, open.path);
     const qsizetype i = findValue(*record, valueName);
-    if (i >= 0 && record->values[i].type == type && record->values[i].data == data)
-        return Success; // unchanged: nothing to write
+    if (i >= 0 && record->values[i].type == type && record->values[i].data == data) {
+        if (open.root == ClassesRoot) // nothing to write, but the desktop's files may have gone
+            DesktopFileTypes::restoreMissing();
+        return Success;
+    }
     if (i >= 0)
         record->values[i] = {record->values[i].name, type, data};
     else

@@ -138,6 +138,17 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(package()).lastModified(), written);
     }
 
+    // Registering at every start also mends the desktop's files when they went missing meanwhile.
+    void registeringAgainRestoresMissingFiles()
+    {
+        registerDocumentType("/opt/velquin/velquin");
+        QVERIFY(QFile::remove(entry()));
+        m_tools.clear();
+        registerDocumentType("/opt/velquin/velquin");
+        QVERIFY(read(entry()).contains("Exec=/opt/velquin/velquin %f"));
+        QCOMPARE(m_tools, QStringList{"update-desktop-database " + QFileInfo(entry()).absolutePath()});
+    }
+
     void associationFollowsTheExtensions()
     {
         registerDocumentType("/opt/velquin/velquin");
