@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -64,6 +66,20 @@ void ShowSplash()
     Forms::get<frmSplash>().show();
 }
 
+// Windows still loaded when the event loop ends (hidden ones too) are destroyed before the
+// application object, so that the browser engine closes its pages before its profile.
+void DestroyRemainingWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        windows.append(window);
+    for (const QPointer<QWidget> &window : windows) {
+        if (window && !window->parentWidget())
+            delete window.data();
+    }
+}
+
 } // namespace
 
 void StartUp(const QStringList &arguments)
@@ -103,5 +119,7 @@ int Main(QApplication &app)
     QApplication::setApplicationVersion(ProgramVersion());
     InstallQtTranslations(app);
     StartUp(QApplication::arguments());
-    return app.exec();
+    const int exitCode = app.exec();
+    DestroyRemainingWindows();
+    return exitCode;
 }
