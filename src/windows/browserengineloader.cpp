@@ -11,7 +11,10 @@ namespace BrowserEngineLoader {
 
 QStringList searchPath()
 {
-    QStringList folders{QCoreApplication::applicationDirPath()};
+    // Beside the executable (the build tree), then where an installation puts it, wherever the
+    // installation was made (<prefix>/bin/velquin, <prefix>/lib/velquin/).
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    QStringList folders{programFolder, programFolder + QStringLiteral("/../lib/velquin")};
     for (const QString &folder : QStringLiteral(VELQUIN_ENGINE_DIRS).split(QLatin1Char(':'), Qt::SkipEmptyParts))
         folders << folder;
     return folders;
