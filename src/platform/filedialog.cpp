@@ -3,6 +3,9 @@
 #include "platform/filedialogfilter.h"
 
 #include <QFileDialog>
+#include <QLabel>
+
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,15 @@ public:
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T)："));
         dialog.setLabelText(QFileDialog::Accept, open ? QStringLiteral("打开(&O)") : QStringLiteral("保存(&S)"));
         dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+        // Qt leaves these two labels without their fields, so their access letters would show as
+        // "&" and lead nowhere.
+        for (const auto &[labelName, fieldName] : {std::pair{"lookInLabel", "lookInCombo"},
+                                                   std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+            auto *label = dialog.findChild<QLabel *>(QLatin1String(labelName));
+            auto *field = dialog.findChild<QWidget *>(QLatin1String(fieldName));
+            if (label && field)
+                label->setBuddy(field);
+        }
         if (!request.nameFilters.isEmpty())
             dialog.setNameFilters(request.nameFilters);
         if (!request.proposedName.isEmpty())

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,23 @@ private Q_SLOTS:
         QVERIFY(!dlg.ShowOpen());
         QCOMPARE(texts, (QStringList{QStringLiteral("打开"), QStringLiteral("打开(&O)"), QStringLiteral("取消")}));
         QCOMPARE(dlg.FileName, QString());
+    }
+
+    void realDialogAccessLettersAreNotShownAsText()
+    {
+        CommonDialog dlg;
+        dlg.Filter = QStringLiteral("文本文件 (*.TXT)|*.TXT");
+        QStringList literal;
+        whenDialogShows([&literal](QFileDialog *dialog) {
+            // A label shows its "&" as text unless it leads to a field.
+            for (const QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (label->text().contains(QLatin1Char('&')) && !label->buddy())
+                    literal << label->text();
+            }
+            dialog->reject();
+        });
+        QVERIFY(!dlg.ShowSave());
+        QCOMPARE(literal, QStringList());
     }
 
     void realDialogMatchesMasksWithoutCase()
