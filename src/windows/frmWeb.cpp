@@ -66,15 +66,17 @@ frmWeb::~frmWeb() = default;
 void frmWeb::restorePlacement()
 {
     QRect place(pos(), size());
-    if (const auto left = storedPixels("MainLeft"))
+    const auto left = storedPixels("MainLeft");
+    const auto top = storedPixels("MainTop");
+    if (left)
         place.moveLeft(*left);
-    if (const auto top = storedPixels("MainTop"))
+    if (top)
         place.moveTop(*top);
     if (const auto width = storedPixels("MainWidth"))
         place.setWidth(*width);
     if (const auto height = storedPixels("MainHeight"))
         place.setHeight(*height);
-    if (place.topLeft() != pos())
+    if (left || top) // a stored place is asked for even where it equals the current one (0, 0)
         move(place.topLeft());
     resize(place.size());
 }

@@ -85,6 +85,23 @@ private Q_SLOTS:
         second->close();
     }
 
+    void storedPlaceAtTheScreenCornerIsKept()
+    {
+        // A maximised window stores its bounds, which start at the corner: the next load must
+        // still ask for that place rather than leave the window to the system's placement.
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("0"));
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainTop"), QStringLiteral("0"));
+        auto window = std::make_unique<frmWeb>();
+        QCOMPARE(window->pos(), QPoint(0, 0));
+        QVERIFY(window->testAttribute(Qt::WA_Moved));
+        window->close();
+
+        QFile::remove(SettingsStore::filePath());
+        auto unplaced = std::make_unique<frmWeb>();
+        QVERIFY(!unplaced->testAttribute(Qt::WA_Moved)); // no stored place: the system places it
+        unplaced->close();
+    }
+
     void minimisedCloseKeepsStoredPlace()
     {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("MainLeft"), QStringLiteral("300"));
