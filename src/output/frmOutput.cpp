@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 #include "windows/XButton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -114,6 +115,17 @@ void frmOutput::paintEvent(QPaintEvent *)
     wash.setColorAt(0.78, Qt::white);
     wash.setColorAt(1, QColor(0xf0, 0xf7, 0xfd));
     painter.fillRect(rect(), wash);
+}
+
+void frmOutput::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as its close box does (a dialog would only hide), so the next
+    // Output loads it afresh with the plain clipboard option selected.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmOutput::outText()

@@ -84,6 +84,19 @@ private Q_SLOTS:
         QVERIFY(m_window->strOut.isEmpty());
     }
 
+    void escapeClosesLikeTheCloseBox()
+    {
+        frmOutput &window = Forms::get<frmOutput>();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.optHTML2->setChecked(true);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!Forms::isLoaded<frmOutput>());
+        QVERIFY(Forms::get<frmOutput>().optHTML1->isChecked()); // loaded afresh
+        QVERIFY(Forms::unload<frmOutput>());
+    }
+
     void captionsFitAndNothingOverlaps()
     {
         m_window->show();
