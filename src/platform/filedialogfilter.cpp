@@ -24,8 +24,11 @@ QStringList FileDialogNameFilters(const QString &filter)
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QStringList masks;
-        for (const QString &mask : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            masks << CaseInsensitiveMask(mask.trimmed());
+        for (const QString &mask : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            // "*.*" means every file, also one whose name has no dot (a report saved as "report").
+            const QString trimmed = mask.trimmed();
+            masks << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : CaseInsensitiveMask(trimmed));
+        }
         // Qt reads the masks from the last parenthesised group; the dialog hides that group and
         // shows the description as the caller wrote it.
         result << parts.at(i) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')');

@@ -13,7 +13,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("text report") << QStringLiteral("文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*")
                                      << QStringList{QStringLiteral("文本文件 (*.TXT) (*.[tT][xX][tT])"),
-                                                    QStringLiteral("所有文件 (*.*) (*.*)")};
+                                                    QStringLiteral("所有文件 (*.*) (*)")}; // names without a dot too
         QTest::newRow("several masks")
             << QStringLiteral("所有可读文件(*.VQC,*.DI4,*.DIY)|*.DI4;*.DIY;*.VQC")
             << QStringList{QStringLiteral("所有可读文件(*.VQC,*.DI4,*.DIY) (*.[dD][iI]4 *.[dD][iI][yY] *.[vV][qQ][cC])")};
