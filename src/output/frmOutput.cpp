@@ -11,6 +11,7 @@
 #include "platform/fontdescription.h"
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
+#include "platform/twips.h"
 #include "windows/XButton.h"
 
 #include <QKeyEvent>
@@ -19,17 +20,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
-
-namespace {
-
-constexpr int TwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-}
-
-} // namespace
 
 frmOutput::frmOutput(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -42,21 +32,21 @@ frmOutput::frmOutput(QWidget *parent)
       dlgOutput(this)
 {
     setWindowTitle(QStringLiteral("Velquin V7 输出配置"));
-    setFixedSize(5460 / TwipsPerPixel, 5130 / TwipsPerPixel);
+    setFixedSize(Twips::toPixels(5460), Twips::toPixels(5130));
     setModal(true);
     setAutoFillBackground(false);
     setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
 
     auto *label1 = new QLabel(QStringLiteral("请选择输出方式："), this);
     label1->setFont(FontDescription{QStringLiteral("宋体"), 12, true}.toQFont());
-    label1->move(twips(240, 180, 0, 0).topLeft());
+    label1->move(Twips::toPixels(240), Twips::toPixels(180));
     label1->adjustSize();
 
     const QFont buttonFont = FontDescription{QStringLiteral("Verdana"), 9}.toQFont();
     const auto button = [&](const QString &caption, int top) {
         auto *b = new XButton(caption, this);
         b->setFont(buttonFont);
-        b->setGeometry(twips(720, top, 2535, 375));
+        b->setGeometry(Twips::rect(720, top, 2535, 375));
         return b;
     };
     // The notes under the buttons: two lines in the window's font. The installed CJK faces space
@@ -67,7 +57,7 @@ frmOutput::frmOutput(QWidget *parent)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setStyleSheet(QStringLiteral("color: #8080ff; background: transparent;"));
-        const QRect below = twips(1200, buttonTop + 375, 3135, 900 - 375);
+        const QRect below = Twips::rect(1200, buttonTop + 375, 3135, 900 - 375);
         label->setGeometry(below.adjusted(0, 1, 0, 0));
         return label;
     };
@@ -86,7 +76,7 @@ frmOutput::frmOutput(QWidget *parent)
         auto *o = new QRadioButton(caption, this);
         o->setToolTip(tip);
         o->setStyleSheet(QStringLiteral("QRadioButton { background: #f0f7fd; }"));
-        QRect place = twips(left, 4320, 1335, 255);
+        QRect place = Twips::rect(left, 4320, 1335, 255);
         place.setWidth(std::max(place.width(), o->sizeHint().width())); // the caption whole
         o->setGeometry(place);
         return o;

@@ -11,6 +11,7 @@
 #include "platform/fontdescription.h"
 #include "platform/messagebox.h"
 #include "platform/programend.h"
+#include "platform/twips.h"
 #include "windows/XButton.h"
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
@@ -25,11 +26,6 @@
 #include <QStyle>
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return twipsToPixels(QRect(left, top, width, height));
-}
 
 // The title picture across the top: the program's name on a blue band.
 class TitlePicture : public QWidget {
@@ -119,16 +115,16 @@ frmMain::frmMain(QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Velquin V") + ProgramVersion().section(QLatin1Char('.'), 0, 1));
-    setFixedSize(twips(0, 0, 6990, 5040).size());
+    setFixedSize(Twips::rect(0, 0, 6990, 5040).size());
     setMouseTracking(true);
 
     m_title = new TitlePicture(this);
-    m_title->setGeometry(twips(60, 0, 6945, 1125));
+    m_title->setGeometry(Twips::rect(60, 0, 6945, 1125));
     m_title->setMouseTracking(true);
     m_title->setAccessibleName(QStringLiteral("Velquin"));
 
     m_toolsBox = new ToolsBox(this);
-    m_toolsBox->setGeometry(twips(360, 1020, 6195, 2715));
+    m_toolsBox->setGeometry(Twips::rect(360, 1020, 6195, 2715));
     buildTiles();
     buildCommandButtons();
 
@@ -160,8 +156,8 @@ void frmMain::buildTiles()
         auto *tile = new StartTile(m_toolsBox, [this, i] { pointerOverTile(i); });
         tile->setObjectName(QStringLiteral("picTools%1").arg(i));
         tile->setAccessibleName(QString::fromUtf8(tiles[i].caption));
-        tile->setGeometry(twips(tiles[i].left, tiles[i].top, 3075, 675));
-        tile->icon->setGeometry(twips(180, 60, 540, 540));
+        tile->setGeometry(Twips::rect(tiles[i].left, tiles[i].top, 3075, 675));
+        tile->icon->setGeometry(Twips::rect(180, 60, 540, 540));
         tile->icon->setPixmap(style()->standardIcon(tiles[i].icon).pixmap(tile->icon->size()));
         tile->icon->setScaledContents(true); // some themes give only small sizes
         tile->button->setObjectName(QString::fromLatin1(tiles[i].name));
@@ -169,7 +165,7 @@ void frmMain::buildTiles()
         tile->button->setToolTip(QString::fromUtf8(tiles[i].tip));
         tile->button->setFont(buttonFont);
         tile->button->setTextColor(QColor(64, 64, 255));
-        tile->button->setGeometry(twips(900, 120, 1575, 375));
+        tile->button->setGeometry(Twips::rect(900, 120, 1575, 375));
         m_tiles[i] = tile;
     }
     connect(m_tiles[0]->button, &XButton::Click, this, &frmMain::cmdNew_Click);

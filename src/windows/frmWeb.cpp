@@ -1,6 +1,7 @@
 #include "windows/frmWeb.h"
 
 #include "platform/settingsstore.h"
+#include "platform/twips.h"
 #include "windows/browserengine.h"
 
 #include <QCloseEvent>
@@ -10,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int TwipsPerPixel = 15;
 
 frmWeb::PrintPrompt &printPrompt()
 {
@@ -27,7 +26,7 @@ std::optional<int> storedPixels(const char *key)
 {
     bool ok = false;
     const int twips = SettingsStore::GetSetting(QStringLiteral("Settings"), QLatin1String(key)).toInt(&ok);
-    return ok ? std::optional<int>(twips / TwipsPerPixel) : std::nullopt;
+    return ok ? std::optional<int>(Twips::toPixels(twips)) : std::nullopt;
 }
 
 } // namespace
@@ -40,7 +39,7 @@ void frmWeb::setPrintPrompt(PrintPrompt prompt)
 frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Velquin"));
-    resize(7815 / TwipsPerPixel, 6000 / TwipsPerPixel);
+    resize(Twips::toPixels(7815), Twips::toPixels(6000));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -87,7 +86,7 @@ void frmWeb::storePlacement() const
         return;
     const auto store = [](const char *key, int pixels) {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QLatin1String(key),
-                                   QString::number(pixels * TwipsPerPixel));
+                                   QString::number(pixels * Twips::PerPixel));
     };
     store("MainLeft", pos().x());
     store("MainTop", pos().y());

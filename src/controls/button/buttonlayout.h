@@ -2,6 +2,7 @@
 
 #include "platform/gdi/rect.h"
 #include "platform/gdi/textformat.h"
+#include "platform/twips.h"
 
 // The layout step's rules: the smallest size, the client and caption rectangles and the text
 // flags of the caption by its alignment.
@@ -12,8 +13,7 @@ inline constexpr unsigned NewButtonFormat = Gdi::TextFormat::WordBreak | Gdi::Te
 
 // The smallest side of a button: 300 twips, 20 pixels.
 inline constexpr int MinimumTwips = 300;
-inline constexpr int TwipsPerPixel = 15;
-inline constexpr int MinimumPixels = MinimumTwips / TwipsPerPixel;
+inline constexpr int MinimumPixels = MinimumTwips / Twips::PerPixel;
 
 // The caption format for an alignment (0 centre, 1 left, 2 right, 3 top, 4 bottom); any other
 // alignment keeps `previous`.

@@ -3,13 +3,7 @@
 #include "controls/button/buttonlayout.h"
 #include "controls/button/skinbutton.h"
 #include "controls/button/widgetbuttonhost.h"
-#include "platform/gdi/rounding.h"
-
-QRect twipsToPixels(const QRect &twips)
-{
-    auto px = [](int t) { return Gdi::roundHalfEven(double(t) / ButtonLayout::TwipsPerPixel); };
-    return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
-}
+#include "platform/twips.h"
 
 PropertyBag commandButtonProperties(const CommandButtonLayout &layout)
 {
@@ -31,7 +25,7 @@ skinButton *placeCommandButton(QWidget *parent, const CommandButtonLayout &layou
 {
     auto *button = new skinButton(parent);
     button->setObjectName(layout.name);
-    button->setGeometry(twipsToPixels(layout.twips));
+    button->setGeometry(Twips::rect(layout.twips));
     button->ReadProperties(commandButtonProperties(layout));
     return button;
 }

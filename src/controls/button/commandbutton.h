@@ -27,6 +27,3 @@ PropertyBag commandButtonProperties(const CommandButtonLayout &layout);
 // Places the button on `parent`: its name, its place in pixels, then its stored properties read
 // as the running window reads them. The window connects to its Click.
 skinButton *placeCommandButton(QWidget *parent, const CommandButtonLayout &layout);
-
-// A rectangle in twips as pixels, each value rounded half to even.
-QRect twipsToPixels(const QRect &twips);

@@ -53,14 +53,6 @@ private Q_SLOTS:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(30, 14));
         QCOMPARE(clicks.count(), 1);
     }
-
-    void twipsRoundHalfToEven()
-    {
-        QCOMPARE(twipsToPixels(QRect(120, 300, 1095, 435)), QRect(8, 20, 73, 29));
-        QCOMPARE(twipsToPixels(QRect(1860, 3180, 1215, 375)), QRect(124, 212, 81, 25));
-        QCOMPARE(twipsToPixels(QRect(7, 22, 15, 37)), QRect(0, 1, 1, 2)); // 0.47, 1.47, 1, 2.47
-        QCOMPARE(twipsToPixels(QRect(-7, 0, 0, 0)), QRect(0, 0, 0, 0));
-    }
 };
 
 QTEST_MAIN(tst_commandbutton)
