@@ -4,6 +4,7 @@
 #include "controls/button/buttonpainter.h"
 #include "controls/button/buttontheme.h"
 #include "controls/button/skinbutton.h"
+#include "buttonevents.h"
 #include "fakebuttonhost.h"
 #include "platform/gdi/blocktextengine.h"
 #include "platform/gdi/surfacepng.h"
@@ -11,8 +12,6 @@
 #include "platform/gdi/textengine.h"
 #include "platform/propertybag.h"
 
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QTest>
 
 using Gdi::ColorRef;
@@ -76,36 +75,18 @@ class tst_buttonpainter : public QObject {
         button->ReadProperties(bag);
         window->resize(size);
         window->show();
-        if (s.focus) {
-            QFocusEvent in(QEvent::FocusIn);
-            QCoreApplication::sendEvent(button, &in);
-        }
-        switch (s.state) {
-        case 2: {
-            QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QCoreApplication::sendEvent(button, &e);
-            break;
-        }
-        case 3: QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5)); break;
-        case 4: button->setEnabled(false); break;
-        default: break;
-        }
+        ButtonEvents::bringTo(button, s.state, s.focus);
         return {std::move(window), raw, button};
     }
 
     static ColorRef at(const skinButton *b, int x, int y) { return Gdi::fromQRgb(b->surface().pixel(x, y)); }
-
-    static QString text(ColorRef c)
-    {
-        return QStringLiteral("(%1, %2, %3)").arg(Gdi::redOf(c)).arg(Gdi::greenOf(c)).arg(Gdi::blueOf(c));
-    }
 
     static void verifyPixels(const skinButton *b, const PixelList &pixels)
     {
         for (const auto &[point, colour] : pixels) {
             const ColorRef got = at(b, point.x(), point.y());
             QVERIFY2(got == colour, qPrintable(QStringLiteral("(%1, %2) is %3, not %4")
-                                                   .arg(point.x()).arg(point.y()).arg(text(got), text(colour))));
+                                                   .arg(point.x()).arg(point.y()).arg(ButtonEvents::colorText(got), ButtonEvents::colorText(colour))));
         }
     }
 

@@ -1,12 +1,12 @@
 #include "controls/button/buttontipwindow.h"
 #include "controls/button/skinbutton.h"
+#include "buttonevents.h"
 #include "fakebuttonhost.h"
 #include "platform/gdi/colortranslation.h"
 #include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QTest>
 
@@ -41,16 +41,6 @@ class tst_buttontipwindow : public QObject {
         return bag;
     }
 
-    static void enter(QWidget *b)
-    {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(b, &e);
-    }
-    static void leave(QWidget *b)
-    {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(b, &e);
-    }
     static void rest(QWidget *b, QPoint at = QPoint(5, 5))
     {
         QHelpEvent e(QEvent::ToolTip, at, b->mapToGlobal(at));
@@ -76,14 +66,14 @@ private Q_SLOTS:
         Placed p = place(withTip("保存配置"));
         QCOMPARE(p.host->tip, QString("保存配置"));
         QVERIFY(!p.button->tipWindow());
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         QVERIFY(p.button->tipWindow());
         QCOMPARE(p.button->tipWindow()->settings().text, QString("保存配置"));
         QCOMPARE(p.host->tip, QString()); // the container's own tip stays silent
         QVERIFY(!p.button->tipWindow()->isVisible());
         rest(p.button);
         QVERIFY(p.button->tipWindow()->isVisible());
-        leave(p.button);
+        ButtonEvents::leave(p.button);
         QVERIFY(!p.button->tipWindow());
         QCOMPARE(p.host->tip, QString("保存配置"));
     }
@@ -94,12 +84,12 @@ private Q_SLOTS:
     {
         Placed p = place(withTip("打印"));
         p.button->setAttribute(Qt::WA_UnderMouse);
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         ButtonTipWindow *tip = p.button->tipWindow();
         QVERIFY(tip);
         QVERIFY(!tip->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 3000);
-        leave(p.button);
+        ButtonEvents::leave(p.button);
         QVERIFY(!p.button->tipWindow());
     }
 
@@ -107,9 +97,9 @@ private Q_SLOTS:
     {
         Placed p = place(withTip("打开"));
         for (int i = 0; i < 20; ++i) {
-            enter(p.button);
+            ButtonEvents::enter(p.button);
             rest(p.button);
-            leave(p.button);
+            ButtonEvents::leave(p.button);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(tipWindows(), 0);
@@ -124,21 +114,21 @@ private Q_SLOTS:
         p.button->setToolTipText("新建");
         QVERIFY(p.button->tipWindow());
         QCOMPARE(p.button->tipWindow()->settings().text, QString("新建"));
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         QCOMPARE(p.button->tipWindow()->settings().text, QString("新建"));
         QCOMPARE(p.button->ToolTipText(), QString("新建"));
-        leave(p.button);
+        ButtonEvents::leave(p.button);
         QCOMPARE(p.host->tip, QString("新建"));
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         p.button->setToolTipText("另存为"); // assigned while the button holds the text
-        leave(p.button);
+        ButtonEvents::leave(p.button);
         QCOMPARE(p.host->tip, QString("另存为"));
     }
 
     void hidingGivesTheTextBack()
     {
         Placed p = place(withTip("退出"));
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         QCOMPARE(p.host->tip, QString());
         p.button->hide();
         QCOMPARE(p.host->tip, QString("退出"));
@@ -188,7 +178,7 @@ private Q_SLOTS:
         bag.write<Gdi::ColorRef>("ttForeColor", fore);
         bag.write<Gdi::ColorRef>("ttBackColor", back);
         Placed p = place(bag);
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         ButtonTipWindow *tip = p.button->tipWindow();
         QVERIFY(tip);
         QCOMPARE(tip->settings().balloon, balloon);
@@ -214,7 +204,7 @@ private Q_SLOTS:
         auto *b = new skinButton(std::move(host), window.get());
         b->ReadProperties(withTip("帮助"));
         window->show();
-        enter(b);
+        ButtonEvents::enter(b);
         QVERIFY(!b->tipWindow());
         QCOMPARE(raw->tip, QString("帮助"));
     }

@@ -1,9 +1,9 @@
 #include "controls/button/skinbutton.h"
+#include "buttonevents.h"
 #include "fakebuttonhost.h"
 #include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
-#include <QEnterEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,16 +37,6 @@ class tst_skinbuttoninput : public QObject {
         return {std::move(window), raw, button};
     }
 
-    static void enter(skinButton *b)
-    {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(b, &e);
-    }
-    static void leave(skinButton *b)
-    {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(b, &e);
-    }
 
     // The second press of a double click, as the window system delivers it.
     static void doubleClick(skinButton *b, Qt::MouseButton button)
@@ -130,9 +120,9 @@ private Q_SLOTS:
             else if (step == "right press") QTest::mousePress(b, Qt::RightButton, {}, inside);
             else if (step == "right release") QTest::mouseRelease(b, Qt::RightButton, {}, inside);
             else if (step == "right double") doubleClick(b, Qt::RightButton);
-            else if (step == "enter") enter(b);
+            else if (step == "enter") ButtonEvents::enter(b);
             else if (step == "move outside") moveHeld(b, outside);
-            else if (step == "leave") leave(b);
+            else if (step == "leave") ButtonEvents::leave(b);
             else if (step == "space down") QTest::keyPress(b, Qt::Key_Space);
             else if (step == "space up") QTest::keyRelease(b, Qt::Key_Space);
             else if (step == "space repeat") {
@@ -157,8 +147,8 @@ private Q_SLOTS:
         QCOMPARE(p.button->state(), StatePressed);
         p.button->setValue(false);
         QCOMPARE(p.button->state(), StatePressed); // only the next transition clears it
-        leave(p.button);
-        enter(p.button);
+        ButtonEvents::leave(p.button);
+        ButtonEvents::enter(p.button);
         QCOMPARE(p.button->state(), StateHot);
     }
 
@@ -190,12 +180,12 @@ private Q_SLOTS:
         Placed p = place();
         QSignalSpy entered(p.button, &skinButton::MouseEnter);
         QSignalSpy left(p.button, &skinButton::MouseLeave);
-        enter(p.button);
-        enter(p.button); // already inside: nothing more
+        ButtonEvents::enter(p.button);
+        ButtonEvents::enter(p.button); // already inside: nothing more
         QCOMPARE(entered.count(), 1);
         QVERIFY(p.button->mouseInside());
-        leave(p.button);
-        leave(p.button);
+        ButtonEvents::leave(p.button);
+        ButtonEvents::leave(p.button);
         QCOMPARE(left.count(), 1);
         QVERIFY(!p.button->mouseInside());
     }
@@ -213,7 +203,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(!b->canTrackMouse());
         QSignalSpy entered(b, &skinButton::MouseEnter);
-        enter(b);
+        ButtonEvents::enter(b);
         QCOMPARE(entered.count(), 0);
         QCOMPARE(b->state(), StateHot); // the painter's design-time look
     }
@@ -224,7 +214,7 @@ private Q_SLOTS:
         Placed p = place();
         p.button->setEnabled(false);
         QSignalSpy entered(p.button, &skinButton::MouseEnter);
-        enter(p.button);
+        ButtonEvents::enter(p.button);
         QCOMPARE(entered.count(), 0);
         QCOMPARE(p.button->state(), StateDisabled);
     }

@@ -1,6 +1,7 @@
 // Style 8, checked pixel by pixel against its finished-face table, through the button itself.
 
 #include "controls/button/skinbutton.h"
+#include "buttonevents.h"
 #include "fakebuttonhost.h"
 #include "platform/gdi/colorchannels.h"
 #include "platform/gdi/rounding.h"
@@ -8,8 +9,6 @@
 #include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
-#include <QEnterEvent>
-#include <QFocusEvent>
 #include <QTest>
 
 #include <cmath>
@@ -87,26 +86,8 @@ class tst_stylechamfered : public QObject {
 
     static void bringTo(skinButton *b, int state, bool focus)
     {
-        if (focus) {
-            QFocusEvent in(QEvent::FocusIn);
-            QCoreApplication::sendEvent(b, &in);
-        }
-        switch (state) {
-        case 2: {
-            QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-            QCoreApplication::sendEvent(b, &e);
-            break;
-        }
-        case 3: QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5)); break;
-        case 4: b->setEnabled(false); break;
-        default: break;
-        }
+        ButtonEvents::bringTo(b, state, focus);
         QCOMPARE(int(b->state()), state);
-    }
-
-    static QString name(ColorRef c)
-    {
-        return QStringLiteral("(%1, %2, %3)").arg(Gdi::redOf(c)).arg(Gdi::greenOf(c)).arg(Gdi::blueOf(c));
     }
 
 private Q_SLOTS:
@@ -200,7 +181,7 @@ private Q_SLOTS:
                 const ColorRef want = expected(x, y, W, H, colours);
                 if (got != want)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3, not %4")
-                                         .arg(x).arg(y).arg(name(got), name(want))));
+                                         .arg(x).arg(y).arg(ButtonEvents::colorText(got), ButtonEvents::colorText(want))));
             }
         }
     }
