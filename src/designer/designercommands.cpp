@@ -40,7 +40,7 @@ QString DesignerCommands::unsavedQuestion()
     return QStringLiteral("文件未保存，是否存盘？");
 }
 
-bool DesignerCommands::askToSave()
+bool DesignerCommands::settleUnsavedChanges()
 {
     if (!m_model.IfSave())
         return true;
@@ -53,7 +53,7 @@ bool DesignerCommands::askToSave()
 
 void DesignerCommands::New()
 {
-    if (!askToSave())
+    if (!settleUnsavedChanges())
         return;
     m_model.setUseFile(QString()); // cleared first, so the reset ties the configuration to no file
     m_model.NewOrOpen();
@@ -64,7 +64,7 @@ void DesignerCommands::New()
 
 void DesignerCommands::Open()
 {
-    if (!askToSave())
+    if (!settleUnsavedChanges())
         return;
     CommonDialog dlgSave(m_owner);
     dlgSave.Filter = OpenConfigFilter();
@@ -131,7 +131,7 @@ bool DesignerCommands::Print()
 
 bool DesignerCommands::queryClose(bool mayEndProgram)
 {
-    if (!askToSave())
+    if (!settleUnsavedChanges())
         return false;
     m_host.unloadOutput();
     if (mayEndProgram

@@ -54,10 +54,13 @@ public:
     // designer to open another file with `mayEndProgram` false.
     bool queryClose(bool mayEndProgram = true);
 
+    // The unsaved-changes question when the configuration is modified: Yes saves, No goes on.
+    // False when the user cancels or the save did not happen.
+    bool settleUnsavedChanges();
+
     static QString unsavedQuestion(); // "文件未保存，是否存盘？"
 
 private:
-    bool askToSave();
     bool write(const QString &path);
 
     DesignerModel &m_model;

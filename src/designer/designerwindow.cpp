@@ -1,0 +1,42 @@
+#include "designer/designerwindow.h"
+
+#include "app/forms.h"
+#include "designer/designerwindowcommands.h"
+#include "designer/frmDIY.h"
+
+namespace DesignerWindow {
+
+bool isLoaded()
+{
+    return Forms::isLoaded<frmDIY>();
+}
+
+DesignerModel &model()
+{
+    return Forms::get<frmDIY>().model();
+}
+
+void show()
+{
+    frmDIY &designer = Forms::get<frmDIY>();
+    designer.show();
+    designer.raise();
+    designer.activateWindow();
+}
+
+bool openFile(const QString &path)
+{
+    return Forms::get<frmDIY>().openFile(path);
+}
+
+bool settleUnsavedChanges()
+{
+    return !isLoaded() || DesignerWindowCommands::of(Forms::get<frmDIY>()).commands().settleUnsavedChanges();
+}
+
+bool closeWithoutEnding()
+{
+    return !isLoaded() || DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding();
+}
+
+} // namespace DesignerWindow
