@@ -1,16 +1,17 @@
-# velquin_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# velquin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [LAUNCHER <command...>])
 #
 # One QTest class per executable. Every test runs on the offscreen platform with its own
-# temporary home, config and data folders, so nothing touches the user's files.
+# temporary home, config and data folders, so nothing touches the user's files. A LAUNCHER
+# command runs the test executable, which it gets as its last argument.
 function(velquin_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;LAUNCHER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VELQUIN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     VELQUIN_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  add_test(NAME ${name} COMMAND ${name})
+  add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "designer/frmDIY.h"
 #include "output/blogreport.h"
+#include "output/frmBlogIt.h"
 #include "output/forumreport.h"
 #include "output/htmlreport.h"
 #include "output/reportheadfile.h"
@@ -69,8 +70,6 @@ frmOutput::frmOutput(QWidget *parent)
     note(QStringLiteral("想在DIY区成为灌水高手吗？那就把你的配置直接输出到剪贴板吧！"), 2400);
     XButton4 = button(QStringLiteral("Blog It!"), 3300);
     note(QStringLiteral("直接把配置发布到 Blog 上。（需要 metaWeblog 功能支持）"), 3300);
-    // The blog posting window is not part of this program yet.
-    XButton4->setEnabled(false);
 
     const auto option = [&](const QString &caption, const QString &tip, int left) {
         auto *o = new QRadioButton(caption, this);
@@ -89,6 +88,7 @@ frmOutput::frmOutput(QWidget *parent)
     connect(XButton1, &XButton::Click, this, &frmOutput::SaveTextReport);
     connect(XButton2, &XButton::Click, this, &frmOutput::SaveHtmlReport);
     connect(XButton3, &XButton::Click, this, &frmOutput::CopyForumReport);
+    connect(XButton4, &XButton::Click, this, &frmOutput::ShowBlogIt);
 
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -180,4 +180,14 @@ void frmOutput::CopyForumReport()
     InstalledService<ClipboardService>::get().setText(
         ForumReport(snapshot.configuration, snapshot.totalText, markup));
     MsgBox(QStringLiteral("完成输出到剪贴板！"), MessageIcon::Information, MessageButtons::Ok, this);
+}
+
+void frmOutput::ShowBlogIt()
+{
+    frmBlogIt &blog = Forms::get<frmBlogIt>();
+    blog.blogReport = [this] {
+        outText2();
+        return strOut;
+    };
+    blog.showModalOver(this);
 }

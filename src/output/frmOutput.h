@@ -37,6 +37,7 @@ public:
     void SaveTextReport();
     void SaveHtmlReport();
     void CopyForumReport();
+    void ShowBlogIt(); // the blog posting window, modal over this one
 
     XButton *XButton1;
     XButton *XButton2;

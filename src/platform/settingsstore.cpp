@@ -53,4 +53,13 @@ void SaveSetting(const QString &section, const QString &name, const QString &val
     settings.sync();
 }
 
+void DeleteSetting(const QString &section, const QString &name)
+{
+    QSettings settings(filePath(), QSettings::IniFormat);
+    if (!settings.contains(key(section, name)))
+        return;
+    settings.remove(key(section, name));
+    settings.sync();
+}
+
 } // namespace SettingsStore

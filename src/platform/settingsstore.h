@@ -17,6 +17,9 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 // file at once.
 void SaveSetting(const QString &section, const QString &key, const QString &value);
 
+// Removes the key from the section, when it is there, and writes the file at once.
+void DeleteSetting(const QString &section, const QString &key);
+
 // The INI file in use.
 QString filePath();
 

@@ -1,5 +1,7 @@
 #include "app/forms.h"
 #include "designer/frmDIY.h"
+#include "output/blogreport.h"
+#include "output/frmBlogIt.h"
 #include "output/frmOutput.h"
 #include "output/textreport.h"
 #include "platform/clipboard.h"
@@ -8,8 +10,10 @@
 #include "platform/scriptedmessagebox.h"
 #include "platform/textfile.h"
 #include "reportfixture.h"
+#include "support/memorysecretstore.h"
 #include "windows/XButton.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -77,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Velquin V7 输出配置"));
         QCOMPARE(m_window->size(), QSize(364, 342));
         QVERIFY(m_window->optHTML1->isChecked());
-        QVERIFY(!m_window->XButton4->isEnabled());
+        QVERIFY(m_window->XButton4->isEnabled());
         QCOMPARE(m_window->XButton1->Caption(), QStringLiteral("输出为 TXT 文本格式文件"));
         m_window->optHTML3->setChecked(true);
         QVERIFY(!m_window->optHTML1->isChecked() && !m_window->optHTML2->isChecked());
@@ -115,6 +120,28 @@ private Q_SLOTS:
             QVERIFY(option->width() >= option->sizeHint().width());
             QVERIFY(!option->geometry().intersects(m_window->optHTML1->geometry()) || option == m_window->optHTML1);
         }
+    }
+
+    // Blog It! opens the posting window modal over this one, with this window's BlogReport.
+    void blogItOpensThePostingWindow()
+    {
+        ScopedService<SecretStore> secrets(std::make_unique<MemorySecretStore>());
+        m_window->show();
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(Forms::isLoaded<frmBlogIt>());
+            frmBlogIt &blog = Forms::get<frmBlogIt>();
+            QVERIFY(blog.isVisible() && blog.isModal());
+            QCOMPARE(QApplication::activeModalWidget(), &blog);
+            QCOMPARE(blog.blogReport(), BlogReport(m_snapshot.configuration, m_snapshot.totalText));
+            seen = true;
+            blog.close();
+        });
+        QTest::mouseClick(m_window->XButton4, Qt::LeftButton);
+        QVERIFY(seen);
+        QVERIFY(!Forms::isLoaded<frmBlogIt>());
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->strOut, BlogReport(m_snapshot.configuration, m_snapshot.totalText));
     }
 
     void clipboardText_data()

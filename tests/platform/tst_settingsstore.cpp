@@ -61,6 +61,19 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::GetSetting("SetBJ", "Key"), QString("b"));
         QVERIFY(QFile::exists(m_dir.filePath("Velquin.ini")));
     }
+
+    void deletedKeyLeavesTheFile()
+    {
+        SettingsStore::SaveSetting("BlogIt", "user", "u");
+        SettingsStore::SaveSetting("BlogIt", "pass", "secret-value");
+        SettingsStore::DeleteSetting("BlogIt", "pass");
+        SettingsStore::DeleteSetting("BlogIt", "absent");
+        QCOMPARE(SettingsStore::GetSetting("BlogIt", "pass", "gone"), QString("gone"));
+        QCOMPARE(SettingsStore::GetSetting("BlogIt", "user"), QString("u"));
+        QFile file(m_dir.filePath("Velquin.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("secret-value"));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_settingsstore)

@@ -1,0 +1,25 @@
+#include "output/blogposting.h"
+
+#include "output/newpostanswer.h"
+#include "platform/httpclient.h"
+
+#include <QUrl>
+
+BlogPostOutcome PostBlogEntry(const QString &address, const BlogEntry &entry, std::chrono::milliseconds timeout)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (!url.isValid() || !web || url.host().isEmpty())
+        return BlogPostOutcome::ConnectionFailed;
+
+    const HttpReply reply = InstalledService<HttpClient>::get().post(
+        url, QByteArrayLiteral("text/xml"), NewPostRequest(entry).toUtf8(), timeout);
+    if (!reply.answered || reply.status < 200 || reply.status > 299)
+        return BlogPostOutcome::ConnectionFailed;
+    switch (ReadNewPostAnswer(reply.body)) {
+    case NewPostAnswer::Published: return BlogPostOutcome::Published;
+    case NewPostAnswer::Fault: return BlogPostOutcome::Refused;
+    case NewPostAnswer::Unreadable: break;
+    }
+    return BlogPostOutcome::ConnectionFailed;
+}

@@ -1,0 +1,137 @@
+#include "output/frmBlogIt.h"
+
+#include "controls/button/commandbutton.h"
+#include "controls/button/skinbutton.h"
+#include "output/blogposting.h"
+#include "output/blogsettings.h"
+#include "platform/fontdescription.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+frmBlogIt::frmBlogIt(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Velquin V7 Blog It!"));
+    setFixedSize(Twips::toPixels(6315), Twips::toPixels(3870));
+    setModal(true);
+    setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xf0, 0xf7, 0xfd));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    Label5 = new QLabel(QStringLiteral("正在准备将您的配置发往 Blog..."), this);
+    Label5->move(Twips::toPixels(2940), Twips::toPixels(300));
+    Label5->adjustSize();
+
+    // A field and, right-aligned before it, its label, which leads to it.
+    const auto field = [&](const QString &caption, int top) {
+        auto *box = new QLineEdit(this);
+        box->setGeometry(Twips::rect(2220, top, 3435, 315));
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(box);
+        label->adjustSize();
+        label->move(box->x() - label->width() - 4, box->y() + (box->height() - label->height()) / 2);
+        return box;
+    };
+    Text1 = field(QStringLiteral("Blog XML-RPC 地址："), 780);
+    Text2 = field(QStringLiteral("Blog 用户名："), 1140);
+    Text3 = field(QStringLiteral("Blog 密码："), 1500);
+    Text3->setEchoMode(QLineEdit::Password);
+    Text4 = field(QStringLiteral("分类："), 1860);
+    Text5 = field(QStringLiteral("日志标题："), 2520);
+
+    // The check box fills the gap between the category and the title.
+    Check1 = new QCheckBox(QStringLiteral("保存设置"), this);
+    Check1->setChecked(true);
+    const int gapTop = Text4->geometry().bottom() + 1;
+    Check1->setGeometry(Twips::toPixels(1200), gapTop, Check1->sizeHint().width(), Text5->y() - gapTop);
+
+    const FontDescription buttonFont{QStringLiteral("Verdana"), 8.25};
+    cmdOK = placeCommandButton(this, {QStringLiteral("cmdOK"), QStringLiteral("确定"), buttonFont,
+                                      QRect(1860, 3180, 1215, 375), QString()});
+    cmdExit = placeCommandButton(this, {QStringLiteral("cmdExit"), QStringLiteral("关闭"), buttonFont,
+                                        QRect(3180, 3180, 1215, 375), QString()});
+    connect(cmdOK, &skinButton::Click, this, &frmBlogIt::PostToBlog);
+    connect(cmdExit, &skinButton::Click, this, &QWidget::close);
+
+    const BlogSettings settings = BlogSettings::read();
+    Text1->setText(settings.address);
+    Text2->setText(settings.user);
+    Text3->setText(settings.password);
+    Text4->setText(settings.category);
+    Text1->setCursorPosition(0);
+}
+
+void frmBlogIt::showModalOver(QWidget *owner)
+{
+    if (owner)
+        move(owner->frameGeometry().center() - rect().center());
+    exec();
+}
+
+void frmBlogIt::PostToBlog()
+{
+    if (m_posting)
+        return;
+    setPosting(true);
+    if (Check1->isChecked())
+        BlogSettings{Text1->text(), Text2->text(), Text3->text(), Text4->text()}.write();
+    const BlogEntry entry{Text2->text(), Text3->text(), Text5->text(), blogReport ? blogReport() : QString(),
+                          Text4->text()};
+    const BlogPostOutcome outcome = PostBlogEntry(Text1->text(), entry, transferTimeout);
+    setPosting(false);
+
+    switch (outcome) {
+    case BlogPostOutcome::Published:
+        MsgBox(QStringLiteral("该配置已经发布为一篇 Blog。"), MessageIcon::Information, MessageButtons::Ok, this);
+        close();
+        break;
+    case BlogPostOutcome::Refused:
+        MsgBox(QStringLiteral("没有正常发布 Blog，可能您的用户名密码错误。"), MessageIcon::Critical, MessageButtons::Ok, this);
+        break;
+    case BlogPostOutcome::ConnectionFailed:
+        MsgBox(QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。"), MessageIcon::Critical, MessageButtons::Ok, this);
+        break;
+    }
+}
+
+void frmBlogIt::setPosting(bool posting)
+{
+    m_posting = posting;
+    cmdOK->setEnabled(!posting);
+    cmdExit->setEnabled(!posting);
+    if (posting)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void frmBlogIt::closeEvent(QCloseEvent *event)
+{
+    // A posting under way is waited for: the window stays until its answer is shown.
+    if (m_posting) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmBlogIt::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the window as its close box does (a dialog would only hide), so the next
+    // opening starts afresh.
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <chrono>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class skinButton;
+
+// The blog posting window: posts the configuration's BlogReport as a new entry of the user's blog
+// through its XML-RPC address, and remembers the address, user name, password and category when
+// asked to. Each opening starts afresh from the remembered values.
+class frmBlogIt : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmBlogIt(QWidget *parent = nullptr);
+
+    // Where the entry's body comes from: the output window's BlogReport, built at posting time.
+    std::function<QString()> blogReport;
+    // How long a posting waits for the blog's answer.
+    std::chrono::milliseconds transferTimeout = std::chrono::seconds(60);
+
+    // Shows the window modal, centred on `owner`, until it closes.
+    void showModalOver(QWidget *owner);
+
+    // The Click of cmdOK: posts the entry and tells how it went; closes the window once it is
+    // published. Does nothing while a posting is under way.
+    void PostToBlog();
+
+    QLabel *Label5;
+    QLineEdit *Text1; // Blog XML-RPC address
+    QLineEdit *Text2; // user name
+    QLineEdit *Text3; // password
+    QLineEdit *Text4; // category
+    QCheckBox *Check1;
+    QLineEdit *Text5; // title
+    skinButton *cmdOK;
+    skinButton *cmdExit;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // While posting, the buttons are disabled, the cursor is busy and the window does not close.
+    void setPosting(bool posting);
+
+    bool m_posting = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/installedservice.h"
+
+#include <QByteArray>
+#include <QUrl>
+#include <chrono>
+
+// What came back from an HTTP request: whether an answer arrived at all, its status and body.
+struct HttpReply {
+    bool answered = false; // false: no connection, a broken transfer or the time ran out
+    int status = 0;        // the HTTP status when answered
+    QByteArray body;
+};
+
+// The program's HTTP client. A request is sent and waited for while the application's events go
+// on (the caller keeps its window from starting another one); a new connection serves each call.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    // Sends `body` with the given content type as an HTTP POST to `address` and waits for the
+    // whole answer, at most `timeout`. Server certificates are always checked.
+    virtual HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
+                           std::chrono::milliseconds timeout) = 0;
+};
+
+template <>
+std::unique_ptr<HttpClient> InstalledService<HttpClient>::makeDefault();

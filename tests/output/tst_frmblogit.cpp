@@ -1,0 +1,254 @@
+#include "app/forms.h"
+#include "controls/button/skinbutton.h"
+#include "output/frmBlogIt.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "support/memorysecretstore.h"
+#include "support/scriptedhttpclient.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(HttpReply)
+
+namespace {
+
+const QString Published = QStringLiteral("该配置已经发布为一篇 Blog。");
+const QString Refused = QStringLiteral("没有正常发布 Blog，可能您的用户名密码错误。");
+const QString ConnectionFailed = QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。");
+
+HttpReply entryMade() { return {true, 200, "<methodResponse><params><param><value><string>7</string></value></param></params></methodResponse>"}; }
+HttpReply fault() { return {true, 200, "<methodResponse><fault><value><struct></struct></value></fault></methodResponse>"}; }
+
+} // namespace
+
+class tst_frmblogit : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
+    std::unique_ptr<ScopedService<SecretStore>> m_secrets;
+    std::unique_ptr<ScopedService<HttpClient>> m_http;
+
+    ScriptedMessageBox &messages() { return static_cast<ScriptedMessageBox &>(**m_messages); }
+    MemorySecretStore &secrets() { return static_cast<MemorySecretStore &>(**m_secrets); }
+    ScriptedHttpClient &http() { return static_cast<ScriptedHttpClient &>(**m_http); }
+
+    // The window as the output window opens it, shown, with a fixed report.
+    static frmBlogIt &open()
+    {
+        frmBlogIt &window = Forms::get<frmBlogIt>();
+        window.blogReport = [] { return QStringLiteral("&lt;font&gt;报告&lt;/font&gt;"); };
+        window.show();
+        return window;
+    }
+    static void fill(frmBlogIt &window, const QString &address)
+    {
+        window.Text1->setText(address);
+        window.Text2->setText(QStringLiteral("作者"));
+        window.Text3->setText(QStringLiteral("pw<&"));
+        window.Text4->setText(QStringLiteral("装机"));
+        window.Text5->setText(QStringLiteral("今天的配置"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(m_dir.filePath("Velquin.ini"));
+        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_secrets = std::make_unique<ScopedService<SecretStore>>(std::make_unique<MemorySecretStore>());
+        m_http = std::make_unique<ScopedService<HttpClient>>(std::make_unique<ScriptedHttpClient>());
+        http().reply = entryMade();
+    }
+    void cleanup()
+    {
+        QVERIFY(Forms::unload<frmBlogIt>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_http.reset();
+        m_secrets.reset();
+        m_messages.reset();
+    }
+
+    void windowAsPlaced()
+    {
+        SettingsStore::SaveSetting("BlogIt", "xmlrpc", "http://blog.example.org/xmlrpc.php");
+        SettingsStore::SaveSetting("BlogIt", "user", "作者");
+        SettingsStore::SaveSetting("BlogIt", "cate", "装机");
+        secrets().secrets.insert("BlogIt/pass", "stored");
+        frmBlogIt &window = open();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velquin V7 Blog It!"));
+        QCOMPARE(window.size(), QSize(421, 258));
+        QCOMPARE(window.Text1->text(), QStringLiteral("http://blog.example.org/xmlrpc.php"));
+        QCOMPARE(window.Text2->text(), QStringLiteral("作者"));
+        QCOMPARE(window.Text3->text(), QStringLiteral("stored"));
+        QCOMPARE(window.Text3->echoMode(), QLineEdit::Password);
+        QCOMPARE(window.Text4->text(), QStringLiteral("装机"));
+        QVERIFY(window.Text5->text().isEmpty());
+        QVERIFY(window.Check1->isChecked());
+        QCOMPARE(window.cmdOK->Caption(), QStringLiteral("确定"));
+        QCOMPARE(window.cmdExit->Caption(), QStringLiteral("关闭"));
+        QCOMPARE(window.cmdOK->geometry(), QRect(124, 212, 81, 25));
+    }
+
+    // Every label leads to its field, fits its text and overlaps nothing.
+    void labelsLeadToTheirFields()
+    {
+        frmBlogIt &window = open();
+        const QList<QPair<QString, QLineEdit *>> fields = {
+            {QStringLiteral("Blog XML-RPC 地址："), window.Text1}, {QStringLiteral("Blog 用户名："), window.Text2},
+            {QStringLiteral("Blog 密码："), window.Text3}, {QStringLiteral("分类："), window.Text4},
+            {QStringLiteral("日志标题："), window.Text5}};
+        QList<QWidget *> placed;
+        for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            placed << child;
+        for (const auto &[caption, box] : fields) {
+            QLabel *label = nullptr;
+            for (QLabel *candidate : window.findChildren<QLabel *>())
+                if (candidate->buddy() == box)
+                    label = candidate;
+            QVERIFY2(label, qPrintable(caption));
+            QCOMPARE(label->text(), caption);
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY(label->geometry().right() < box->x());
+            QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), caption);
+        }
+        for (QWidget *a : placed) {
+            QVERIFY2(window.rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (QWidget *b : placed)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->metaObject()->className() + QStringLiteral(" ") + b->metaObject()->className()));
+        }
+        QVERIFY(window.Check1->width() >= window.Check1->sizeHint().width());
+        QVERIFY(window.Label5->width() >= window.Label5->sizeHint().width());
+    }
+
+    void postsTheEntry()
+    {
+        frmBlogIt &window = open();
+        fill(window, QStringLiteral("http://blog.example.org/xmlrpc.php"));
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QCOMPARE(http().requests.size(), 1);
+        const auto &request = http().requests[0];
+        QCOMPARE(request.address, QUrl("http://blog.example.org/xmlrpc.php"));
+        const QString body = QString::fromUtf8(request.body);
+        QVERIFY(body.contains(QStringLiteral("<string>作者</string>")));
+        QVERIFY(body.contains(QStringLiteral("<string>pw&lt;&amp;</string>")));
+        QVERIFY(body.contains(QStringLiteral("<name>title</name><value><string>今天的配置</string>")));
+        QVERIFY(body.contains(QStringLiteral("<string>&lt;font&gt;报告&lt;/font&gt;</string>")));
+        QVERIFY(body.contains(QStringLiteral("<name>category</name><value><string>装机</string>")));
+        QCOMPARE(request.timeout, std::chrono::milliseconds(60000));
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, Published);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!Forms::isLoaded<frmBlogIt>());
+    }
+
+    void failuresKeepTheWindow_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fault") << "http://blog.example.org/" << fault() << Refused;
+        QTest::newRow("no answer") << "http://blog.example.org/" << HttpReply{} << ConnectionFailed;
+        QTest::newRow("error page") << "http://blog.example.org/" << HttpReply{true, 404, "<html>faultCode</html>"} << ConnectionFailed;
+        QTest::newRow("not a web address") << "blog.example.org" << entryMade() << ConnectionFailed;
+    }
+
+    void failuresKeepTheWindow()
+    {
+        QFETCH(QString, address);
+        QFETCH(HttpReply, reply);
+        QFETCH(QString, message);
+        http().reply = reply;
+        frmBlogIt &window = open();
+        fill(window, address);
+        window.PostToBlog();
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].text, message);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Critical);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.Text5->text(), QStringLiteral("今天的配置"));
+        QCOMPARE(window.Text3->text(), QStringLiteral("pw<&"));
+        // Stored all the same, since the box was ticked.
+        QCOMPARE(SettingsStore::GetSetting("BlogIt", "xmlrpc"), address);
+        QCOMPARE(secrets().secrets.value("BlogIt/pass"), QStringLiteral("pw<&"));
+    }
+
+    void settingsStoredOnlyWhenTicked_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+
+    void settingsStoredOnlyWhenTicked()
+    {
+        QFETCH(bool, ticked);
+        SettingsStore::SaveSetting("BlogIt", "user", "before");
+        frmBlogIt &window = open();
+        fill(window, QStringLiteral("https://blog.example.org/rpc"));
+        window.Check1->setChecked(ticked);
+        window.PostToBlog();
+        QVERIFY(!Forms::isLoaded<frmBlogIt>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        frmBlogIt &next = open();
+        QCOMPARE(next.Text1->text(), ticked ? QStringLiteral("https://blog.example.org/rpc") : QString());
+        QCOMPARE(next.Text2->text(), ticked ? QStringLiteral("作者") : QStringLiteral("before"));
+        QCOMPARE(next.Text3->text(), ticked ? QStringLiteral("pw<&") : QString());
+        QCOMPARE(next.Text4->text(), ticked ? QStringLiteral("装机") : QString());
+        QVERIFY(next.Text5->text().isEmpty());
+        QVERIFY(next.Check1->isChecked());
+        QFile ini(SettingsStore::filePath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(!ini.readAll().contains("pw<&"));
+    }
+
+    // While the answer is awaited, the buttons are off, the cursor is busy, and neither another
+    // press nor a close does anything.
+    void onePressPostsOnce()
+    {
+        frmBlogIt &window = open();
+        fill(window, QStringLiteral("http://blog.example.org/"));
+        http().reply = fault();
+        bool checked = false;
+        http().whileWaiting = [&] {
+            QVERIFY(!window.cmdOK->Enabled());
+            QVERIFY(!window.cmdExit->Enabled());
+            QVERIFY(QGuiApplication::overrideCursor());
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            window.PostToBlog();
+            QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+            QVERIFY(!window.close());
+            QTest::keyClick(&window, Qt::Key_Escape);
+            checked = true;
+        };
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QVERIFY(checked);
+        QCOMPARE(http().requests.size(), 1);
+        QCOMPARE(messages().shown.size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.cmdOK->Enabled() && window.cmdExit->Enabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void closeButtonCloses()
+    {
+        frmBlogIt &window = open();
+        QTest::mouseClick(window.cmdExit, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!Forms::isLoaded<frmBlogIt>());
+        QVERIFY(http().requests.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_frmblogit)
+#include "tst_frmblogit.moc"

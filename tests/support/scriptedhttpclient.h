@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/httpclient.h"
+
+#include <QList>
+#include <functional>
+
+// An HTTP client for tests: records every request and answers with `reply`. `whileWaiting` runs
+// inside each request, where the real client lets the application's events run.
+class ScriptedHttpClient : public HttpClient {
+public:
+    struct Request {
+        QUrl address;
+        QByteArray contentType;
+        QByteArray body;
+        std::chrono::milliseconds timeout;
+    };
+
+    QList<Request> requests;
+    HttpReply reply;
+    std::function<void()> whileWaiting;
+
+    HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
+                   std::chrono::milliseconds timeout) override
+    {
+        requests.append({address, contentType, body, timeout});
+        if (whileWaiting)
+            whileWaiting();
+        return reply;
+    }
+};
