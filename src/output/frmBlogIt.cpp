@@ -46,6 +46,7 @@ frmBlogIt::frmBlogIt(QWidget *parent)
     Text2 = field(QStringLiteral("Blog 用户名："), 1140);
     Text3 = field(QStringLiteral("Blog 密码："), 1500);
     Text3->setEchoMode(QLineEdit::Password);
+    Text3->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*" for every character
     Text4 = field(QStringLiteral("分类："), 1860);
     Text5 = field(QStringLiteral("日志标题："), 2520);
 

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +90,7 @@ private Q_SLOTS:
         QCOMPARE(window.Text2->text(), QStringLiteral("作者"));
         QCOMPARE(window.Text3->text(), QStringLiteral("stored"));
         QCOMPARE(window.Text3->echoMode(), QLineEdit::Password);
+        QCOMPARE(window.Text3->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, window.Text3), int('*'));
         QCOMPARE(window.Text4->text(), QStringLiteral("装机"));
         QVERIFY(window.Text5->text().isEmpty());
         QVERIFY(window.Check1->isChecked());

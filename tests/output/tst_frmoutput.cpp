@@ -133,6 +133,7 @@ private Q_SLOTS:
             frmBlogIt &blog = Forms::get<frmBlogIt>();
             QVERIFY(blog.isVisible() && blog.isModal());
             QCOMPARE(QApplication::activeModalWidget(), &blog);
+            QVERIFY(m_window->isEnabled());
             QCOMPARE(blog.blogReport(), BlogReport(m_snapshot.configuration, m_snapshot.totalText));
             seen = true;
             blog.close();
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->XButton4, Qt::LeftButton);
         QVERIFY(seen);
         QVERIFY(!Forms::isLoaded<frmBlogIt>());
-        QVERIFY(m_window->isVisible());
+        QVERIFY(m_window->isVisible() && m_window->isEnabled());
         QCOMPARE(m_window->strOut, BlogReport(m_snapshot.configuration, m_snapshot.totalText));
     }
 
