@@ -1,57 +1,36 @@
-// Times loading a full-capacity catalogue against merely decoding its bytes from GBK.
+// Times loading a full-capacity catalogue (FullCatalogue: 20 categories x 51 manufacturers x 101
+// models) as start-up does, against the floor of reading the same files and decoding them.
 //
-// Writes corp.nte (51 manufacturers per category) and price.nte (20 categories x 51 manufacturers
-// x 101 models) to a temporary folder, then repeats, to a stable median:
-//   load:   LoadCorpNames + LoadPriceList into fresh tables;
-//   decode: TextFile::decode of the same two files' bytes.
-// The last line printed is "catalogue-load-ratio: R" with R = load / decode.
+// Every timing is a fresh process of this binary, so that the table's memory is new to the
+// process as it is at a real start:
+//   load:  building the program's tables (CorpNames(), PriceCatalog()) and LoadCorpNames, then
+//          LoadPriceList of price.nte and of priceself.nte (absent, as in a shop without a list
+//          of its own);
+//   floor: TextFile::readText of corp.nte and price.nte (reading and GBK decoding).
+// Each child times its own span in processor time of its thread (user and system, page faults
+// included), which the other programs of a shared machine do not inflate. The rounds pair a load
+// with a floor run, alternating which goes first; the figure is the median over the rounds of
+// load / floor. The last line printed is "catalogue-load-ratio: R".
 
 #include "app/catalogfiles.h"
+#include "fullcatalogue.h"
 #include "platform/textfile.h"
 
-#include <QFile>
-#include <QStringList>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
-#include <malloc.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int Rounds = 21;
 
-QString corpName(int part, int corp)
-{
-    static const QStringList stems = {
-        QStringLiteral("英特尔"), QStringLiteral("华硕"), QStringLiteral("技嘉"),
-        QStringLiteral("金士顿"), QStringLiteral("西部数据"), QStringLiteral("七彩虹"),
-        QStringLiteral("戴尔"), QStringLiteral("创新"), QStringLiteral("漫步者"),
-        QStringLiteral("航嘉"), QStringLiteral("先锋"), QStringLiteral("闪迪"),
-        QStringLiteral("罗技"), QStringLiteral("雷柏"), QStringLiteral("TP-LINK"),
-        QStringLiteral("华为"), QStringLiteral("惠普"), QStringLiteral("佳能"),
-        QStringLiteral("尼康"), QStringLiteral("索尼"),
-    };
-    return stems[part] + QStringLiteral("%1").arg(corp);
-}
-
-QByteArray writeFile(const QString &path, const QString &text)
-{
-    const QByteArray bytes = TextFile::encode(text) + "\r\n";
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    return bytes;
-}
-
-// Milliseconds of processor time this thread has used: unlike the wall clock, it does not count
-// the time other programs on a shared machine take from it.
 double threadMilliseconds()
 {
     timespec now {};
@@ -65,71 +44,87 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+// Child: prints "<milliseconds> <models loaded>".
+int load(const QDir &folder)
+{
+    const double start = threadMilliseconds();
+    CorpNameTable &corpNames = CorpNames();
+    PriceCatalogTable &catalog = PriceCatalog();
+    LoadCorpNames(folder.filePath(QStringLiteral("corp.nte")), corpNames);
+    LoadPriceList(folder.filePath(QStringLiteral("price.nte")), corpNames, catalog);
+    LoadPriceList(folder.filePath(QStringLiteral("priceself.nte")), corpNames, catalog);
+    const double elapsed = threadMilliseconds() - start;
+    int models = 0;
+    for (const CatalogPart &part : catalog) {
+        for (const CatalogCorp &cell : part.Corp)
+            models += cell.Count();
+    }
+    std::printf("%.3f %d\n", elapsed, models);
+    return 0;
+}
+
+// Child: prints "<milliseconds> <characters decoded>".
+int floor(const QDir &folder)
+{
+    const double start = threadMilliseconds();
+    const std::optional<QString> corp = TextFile::readText(folder.filePath(QStringLiteral("corp.nte")));
+    const std::optional<QString> price = TextFile::readText(folder.filePath(QStringLiteral("price.nte")));
+    const double elapsed = threadMilliseconds() - start;
+    std::printf("%.3f %lld\n", elapsed, static_cast<long long>(corp.value_or(QString()).size() + price.value_or(QString()).size()));
+    return 0;
+}
+
+// Runs a child and returns its two numbers.
+std::pair<double, long long> child(const QString &mode, const QString &folder)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {mode, folder});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s run failed\n", qPrintable(mode));
+        std::exit(1);
+    }
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    return {fields.value(0).toDouble(), fields.value(1).toLongLong()};
+}
+
 } // namespace
 
-int main()
+int main(int argc, char *argv[])
 {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--load") == 0)
+        return load(QDir(QString::fromLocal8Bit(argv[2])));
+    if (argc == 3 && qstrcmp(argv[1], "--floor") == 0)
+        return floor(QDir(QString::fromLocal8Bit(argv[2])));
+
     QTemporaryDir dir;
-    if (!dir.isValid())
+    const int lines = dir.isValid() ? FullCatalogue::write(dir.path()) : -1;
+    if (lines < 0)
         return 1;
-    const QString corpPath = dir.filePath(QStringLiteral("corp.nte"));
-    const QString pricePath = dir.filePath(QStringLiteral("price.nte"));
 
-    QStringList corpLines;
-    QStringList priceLines;
-    for (int part = 0; part < PartCount; ++part) {
-        QStringList names;
-        for (int corp = 0; corp < CatalogCorpCount; ++corp) {
-            names << corpName(part, corp);
-            for (int model = 0; model < CatalogModelCount; ++model) {
-                priceLines << QStringLiteral("%1|型号 %2-%3 旗舰版|%4|%5|盒装，三年质保，%3")
-                                  .arg(names.last())
-                                  .arg(corp)
-                                  .arg(model)
-                                  .arg(100 + (part * 7919 + corp * 101 + model) % 30000)
-                                  .arg(PartNames()[part]);
-            }
-        }
-        corpLines << names.join(QLatin1Char('|'));
-    }
-    const QByteArray bytes = writeFile(corpPath, corpLines.join(QStringLiteral("\r\n")))
-        + writeFile(pricePath, priceLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-
-    std::vector<double> loadTimes;
-    std::vector<double> decodeTimes;
-    qsizetype decoded = 0;
-    int loaded = 0;
+    std::vector<double> loads, floors, ratios;
+    long long models = 0, characters = 0;
+    child(QStringLiteral("--load"), dir.path()); // warms the disk cache
     for (int round = 0; round < Rounds; ++round) {
-        malloc_trim(0); // each timing starts from a tidy heap, as a fresh program would
-        {
-            CorpNameTable corp;
-            auto catalog = std::make_unique<PriceCatalogTable>();
-            const double start = threadMilliseconds();
-            LoadCorpNames(corpPath, corp);
-            LoadPriceList(pricePath, corp, *catalog);
-            loadTimes.push_back(threadMilliseconds() - start);
-            loaded = 0;
-            for (const CatalogPart &part : *catalog) {
-                for (const CatalogCorp &cell : part.Corp)
-                    loaded += cell.Count;
-            }
+        std::pair<double, long long> l, f;
+        if (round % 2 == 0) {
+            l = child(QStringLiteral("--load"), dir.path());
+            f = child(QStringLiteral("--floor"), dir.path());
+        } else {
+            f = child(QStringLiteral("--floor"), dir.path());
+            l = child(QStringLiteral("--load"), dir.path());
         }
-        malloc_trim(0);
-        {
-            const double start = threadMilliseconds();
-            const QString text = TextFile::decode(bytes);
-            decodeTimes.push_back(threadMilliseconds() - start);
-            decoded = text.size();
-        }
+        loads.push_back(l.first);
+        floors.push_back(f.first);
+        ratios.push_back(l.first / f.first);
+        models = l.second;
+        characters = f.second;
     }
 
-    const double load = median(loadTimes);
-    const double decode = median(decodeTimes);
-    std::printf("catalogue: %d models loaded of %lld lines, %lld bytes, %lld characters\n", loaded,
-                static_cast<long long>(priceLines.size()), static_cast<long long>(bytes.size()),
-                static_cast<long long>(decoded));
-    std::printf("load (median of %d, processor time): %.2f ms\n", Rounds, load);
-    std::printf("decode (median of %d, processor time): %.2f ms\n", Rounds, decode);
-    std::printf("catalogue-load-ratio: %.2f\n", load / decode);
-    return loaded == priceLines.size() ? 0 : 1;
+    std::printf("catalogue: %lld models loaded of %d lines, %lld characters\n", models, lines, characters);
+    std::printf("load, tables built (median of %d fresh processes, processor time): %.2f ms\n", Rounds, median(loads));
+    std::printf("floor, read + decode (median of %d fresh processes, processor time): %.2f ms\n", Rounds, median(floors));
+    std::printf("catalogue-load-ratio: %.2f\n", median(ratios));
+    return models == lines ? 0 : 1;
 }

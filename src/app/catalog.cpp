@@ -1,7 +1,5 @@
 #include "app/catalog.h"
 
-#include <memory>
-
 CorpNameTable &CorpNames()
 {
     static CorpNameTable table;
@@ -10,8 +8,8 @@ CorpNameTable &CorpNames()
 
 PriceCatalogTable &PriceCatalog()
 {
-    static const std::unique_ptr<PriceCatalogTable> table = std::make_unique<PriceCatalogTable>();
-    return *table;
+    static PriceCatalogTable table;
+    return table;
 }
 
 QStringView PriceCatalogTable::retain(QString text)

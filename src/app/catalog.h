@@ -31,17 +31,19 @@ struct CatalogModel {
     QString Note;
 };
 
+// The models of one manufacturer in one category, in load order. The table holds only the models
+// the catalogue has: a cell takes at most CatalogModelCount of them, a rule the loaders keep.
 struct CatalogCorp {
-    std::array<CatalogModel, CatalogModelCount> Model;
-    qint16 Count = 0; // slots 0..Count-1 are in use, in load order
+    std::vector<CatalogModel> Model;
+    qint16 Count() const { return qint16(Model.size()); }
 };
 
 struct CatalogPart {
     std::array<CatalogCorp, CatalogCorpCount> Corp;
 };
 
-// The price catalogue, one CatalogPart per category: table[part].Corp[corp].Model[m]. About
-// 2.5 MB: allocate one on the heap (std::make_unique), never on the stack.
+// The price catalogue, one CatalogPart per category: table[part].Corp[corp].Model[m] for m below
+// Count().
 //
 // The table keeps the text of every file loaded into it, and the names and notes read from a file
 // are views into that text (QString::fromRawData), not copies: a full catalogue holds some 200,000

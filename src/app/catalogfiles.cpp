@@ -4,6 +4,8 @@
 #include "app/pricetext.h"
 #include "platform/textfile.h"
 
+#include <iterator>
+
 namespace {
 
 // A string of the characters `field` views in a text the catalogue keeps, without copying them.
@@ -11,6 +13,43 @@ QString keptText(QStringView field)
 {
     return QString::fromRawData(field.data(), field.size());
 }
+
+// Lines come grouped by category and manufacturer. The models of consecutive lines for one cell
+// are gathered here and given to the cell together, so that the cell is allocated once at its
+// size instead of growing model by model.
+class CellRun {
+public:
+    CellRun() { m_models.reserve(CatalogModelCount); }
+
+    // The models the cell holds, those gathered for it included.
+    qsizetype count(const CatalogCorp &cell) const
+    {
+        return cell.Model.size() + (&cell == m_cell ? m_models.size() : 0);
+    }
+
+    void add(CatalogCorp &cell, CatalogModel model)
+    {
+        if (&cell != m_cell) {
+            flush();
+            m_cell = &cell;
+        }
+        m_models.push_back(std::move(model));
+    }
+
+    void flush()
+    {
+        if (!m_cell)
+            return;
+        m_cell->Model.reserve(m_cell->Model.size() + m_models.size());
+        std::move(m_models.begin(), m_models.end(), std::back_inserter(m_cell->Model));
+        m_models.clear();
+        m_cell = nullptr;
+    }
+
+private:
+    CatalogCorp *m_cell = nullptr;
+    std::vector<CatalogModel> m_models;
+};
 
 } // namespace
 
@@ -39,6 +78,7 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
     QStringView lastCorpName;
     int lastCorpPart = -1;
     std::optional<qint16> corp;
+    CellRun run;
     TextFile::forEachLine(text, [&](QStringView line) {
         FieldReader fields(u"|", line);
         const QStringView corpName = fields.next();
@@ -59,16 +99,13 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
         if (!corp || *corp > OtherCorpIndex)
             return false;
         CatalogCorp &cell = catalog[part].Corp[*corp];
-        if (cell.Count >= CatalogModelCount)
+        if (run.count(cell) >= CatalogModelCount)
             return false;
         const std::optional<qint16> price = ParsePriceText(priceText);
         if (!price)
             return false;
-        CatalogModel &model = cell.Model[cell.Count];
-        model.Name = keptText(name);
-        model.Price = *price;
-        model.Note = keptText(note);
-        ++cell.Count;
+        run.add(cell, {keptText(name), *price, keptText(note)});
         return true;
     });
+    run.flush();
 }

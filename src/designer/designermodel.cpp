@@ -129,8 +129,8 @@ void DesignerModel::pickCorp(int row, int position)
         assignQuietly(DesignerField::Corp, row, m_corpLists[row][position]);
         if (position < CatalogCorpCount) {
             const CatalogCorp &corp = m_catalog[row].Corp[position];
-            for (int m = 0; m < corp.Count && m < CatalogModelCount; ++m)
-                m_hardwareLists[row].append(corp.Model[m].Name);
+            for (const CatalogModel &model : corp.Model)
+                m_hardwareLists[row].append(model.Name);
         }
     }
     Q_EMIT listChanged(DesignerField::Hardware, row);
@@ -142,7 +142,7 @@ void DesignerModel::pickModel(int row, int position)
         return;
     assignQuietly(DesignerField::Hardware, row, m_hardwareLists[row][position]);
     const int corp = m_corpPositions[row];
-    if (corp < 0 || corp >= CatalogCorpCount || position >= CatalogModelCount)
+    if (corp < 0 || corp >= CatalogCorpCount || position >= m_catalog[row].Corp[corp].Count())
         return;
     setText(DesignerField::Price, row, QString::number(m_catalog[row].Corp[corp].Model[position].Price));
 }

@@ -7,9 +7,10 @@ QString BlogReport(const Configuration &configuration, const QString &totalText)
 {
     const QString br = QStringLiteral("<br>");
     QString html = QStringLiteral("<font face=\"宋体\">") + ReportParts::RuleLine() + br;
+    ItemLine::ColumnCounter columns;
     for (int row = 0; row < PartCount; ++row) {
         if (ReportParts::IsUsedRow(configuration.rows[row]))
-            html += ItemLine::Build(row, configuration.rows[row], true) + br;
+            html += ItemLine::Build(row, configuration.rows[row], columns, true) + br;
     }
     html += QStringLiteral("总计： ") + totalText.toHtmlEscaped() + br;
     html += ReportParts::RuleLine() + br;

@@ -6,26 +6,27 @@
 #include "platform/textfile.h"
 
 namespace ItemLine {
-namespace {
 
-bool isWide(QChar c)
+ColumnCounter::ColumnCounter() : m_encoder(TextFile::encoder()) {}
+
+bool ColumnCounter::isWide(QChar c)
 {
     if (c.isSurrogate())
         return false;
-    const QByteArray bytes = TextFile::encode(QStringView(&c, 1));
-    if (bytes.size() == 2)
+    char bytes[8];
+    Q_ASSERT(m_encoder.requiredSpace(1) <= qsizetype(sizeof bytes));
+    const qsizetype size = m_encoder.appendToBuffer(bytes, QStringView(&c, 1)) - bytes;
+    if (size == 2)
         return true; // lead byte × 256 + trail byte − 65536 is always negative
-    if (bytes.size() != 1)
+    if (size != 1)
         return false;
-    const int value = static_cast<unsigned char>(bytes.at(0));
+    const int value = static_cast<unsigned char>(bytes[0]);
     if (value == '?' && c != QLatin1Char('?'))
         return false; // not in the code page: counts as "?"
     return value > 127 || value < 20;
 }
 
-} // namespace
-
-int DisplayWidth(QStringView text)
+int ColumnCounter::DisplayWidth(QStringView text)
 {
     int width = 0;
     for (const QChar c : text)
@@ -33,14 +34,14 @@ int DisplayWidth(QStringView text)
     return width;
 }
 
-int Padding(QStringView name)
+int Padding(QStringView name, ColumnCounter &columns)
 {
-    return std::max(1, 40 - DisplayWidth(name));
+    return std::max(1, 40 - columns.DisplayWidth(name));
 }
 
-QString PadItemName(const QString &name)
+QString PadItemName(const QString &name, ColumnCounter &columns)
 {
-    return name + QString(Padding(name), QLatin1Char(' '));
+    return name + QString(Padding(name, columns), QLatin1Char(' '));
 }
 
 QString PricePart(const QString &priceText)
@@ -49,7 +50,7 @@ QString PricePart(const QString &priceText)
     return value == 0 ? QString() : SignedNumberText(value) + QStringLiteral("元");
 }
 
-QString Build(int row, const PartRow &part, bool htmlEscapeFields)
+QString Build(int row, const PartRow &part, ColumnCounter &columns, bool htmlEscapeFields)
 {
     const auto field = [htmlEscapeFields](const QString &text) {
         return htmlEscapeFields ? text.toHtmlEscaped() : text;
@@ -57,7 +58,7 @@ QString Build(int row, const PartRow &part, bool htmlEscapeFields)
     const QString label = ReportParts::PartLabel(row);
     const QString name = label + part.corp + QLatin1Char(' ') + part.hardware;
     return label + field(part.corp) + QLatin1Char(' ') + field(part.hardware)
-        + QString(Padding(name), QLatin1Char(' ')) + field(part.number) + QStringLiteral("   ")
+        + QString(Padding(name, columns), QLatin1Char(' ')) + field(part.number) + QStringLiteral("   ")
         + PricePart(part.price);
 }
 

@@ -7,9 +7,10 @@ QString TextReport(const Configuration &configuration, const QString &totalText)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString text = ReportParts::RuleLine() + crlf;
+    ItemLine::ColumnCounter columns;
     for (int row = 0; row < PartCount; ++row) {
         if (ReportParts::IsUsedRow(configuration.rows[row]))
-            text += ItemLine::Build(row, configuration.rows[row]) + crlf;
+            text += ItemLine::Build(row, configuration.rows[row], columns) + crlf;
     }
     text += QStringLiteral("总计： ") + totalText + crlf;
     text += ReportParts::RuleLine() + crlf;

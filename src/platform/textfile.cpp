@@ -55,10 +55,14 @@ QString decode(QByteArrayView bytes)
     return decoding.finish();
 }
 
+QStringEncoder encoder()
+{
+    return QStringEncoder(CodecName, QStringConverter::Flag::Stateless);
+}
+
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
-    return encoder.encode(text);
+    return encoder().encode(text);
 }
 
 QStringList splitLines(QStringView text)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringEncoder>
 #include <QStringView>
 
 #include <optional>
@@ -20,6 +21,10 @@ QString decode(QByteArrayView bytes);
 // Text to GBK bytes. A character GBK cannot hold is written as "?" (one byte per character, and
 // one "?" for a whole surrogate pair).
 QByteArray encode(QStringView text);
+
+// The encoder encode() uses, for a caller that encodes many small texts: making one costs far
+// more than encoding a few characters with it.
+QStringEncoder encoder();
 
 // Splits text into lines: a line ends at CR LF or at a lone CR; a lone LF stays inside its line;
 // a last line without a line end is a line as well. "x\r\n\r\n" gives "x" and ""; the empty text

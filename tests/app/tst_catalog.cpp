@@ -55,7 +55,7 @@ private Q_SLOTS:
             QVERIFY(!row);
         for (const CatalogPart &part : PriceCatalog()) {
             for (const CatalogCorp &corp : part.Corp)
-                QCOMPARE(corp.Count, qint16(0));
+                QCOMPARE(corp.Count(), qint16(0));
         }
         QCOMPARE(&PriceCatalog(), &PriceCatalog());
     }

@@ -30,7 +30,7 @@ class tst_catalogfiles : public QObject {
         for (int p = 0; p < PartCount; ++p) {
             for (int c = 0; c < CatalogCorpCount; ++c) {
                 const CatalogCorp &cell = catalog[p].Corp[c];
-                for (int m = 0; m < cell.Count; ++m) {
+                for (int m = 0; m < cell.Count(); ++m) {
                     const CatalogModel &model = cell.Model[m];
                     out << QStringLiteral("%1/%2/%3 %4 %5 %6")
                                .arg(p).arg(c).arg(m)
@@ -194,12 +194,12 @@ private Q_SLOTS:
         auto catalog = std::make_unique<PriceCatalogTable>();
         LoadPriceList(write("price.nte", shop), corp, *catalog);
         const CatalogCorp &intel = (*catalog)[0].Corp[0];
-        QCOMPARE(intel.Count, qint16(101));
+        QCOMPARE(intel.Count(), qint16(101));
         QCOMPARE(intel.Model[100].Name, QString("m100"));
-        QCOMPARE((*catalog)[0].Corp[1].Count, qint16(0));
+        QCOMPARE((*catalog)[0].Corp[1].Count(), qint16(0));
         // The user's list still fills the other cells.
         LoadPriceList(write("priceself.nte", "AMD|mine|1|CPU|"), corp, *catalog);
-        QCOMPARE((*catalog)[0].Corp[1].Count, qint16(1));
+        QCOMPARE((*catalog)[0].Corp[1].Count(), qint16(1));
     }
 
     void sixtyManufacturers()

@@ -59,9 +59,9 @@ private Q_SLOTS:
         for (int part = 0; part < PartCount; ++part) {
             int inPart = 0;
             for (int cell = 0; cell < CatalogCorpCount; ++cell)
-                inPart += (*catalog)[part].Corp[cell].Count;
+                inPart += (*catalog)[part].Corp[cell].Count();
             QVERIFY2(inPart > 0, qPrintable(PartNames()[part]));
-            QCOMPARE((*catalog)[part].Corp[OtherCorpIndex].Count, qint16(0));
+            QCOMPARE((*catalog)[part].Corp[OtherCorpIndex].Count(), qint16(0));
             models += inPart;
         }
         QCOMPARE(models, int(lines));

@@ -52,10 +52,7 @@ private Q_SLOTS:
         SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
-        CatalogCorp &intel = PriceCatalog()[0].Corp[0];
-        intel.Model[0] = {"Core i5", 1200, ""};
-        intel.Model[1] = {"Core i9", 3500, ""};
-        intel.Count = 2;
+        PriceCatalog()[0].Corp[0].Model = {{"Core i5", 1200, ""}, {"Core i9", 3500, ""}};
     }
 
     void init()

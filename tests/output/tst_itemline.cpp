@@ -22,7 +22,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, width);
-        QCOMPARE(ItemLine::DisplayWidth(text), width);
+        ItemLine::ColumnCounter columns;
+        QCOMPARE(columns.DisplayWidth(text), width);
+    }
+
+    // A report measures all its lines with one counter: what it measured before must not change
+    // the width of the next text.
+    void oneCounterForManyTexts()
+    {
+        ItemLine::ColumnCounter columns;
+        const QStringList texts{QStringLiteral("主板：华硕"), QStringLiteral("😀"), QStringLiteral("ab"),
+                                QStringLiteral("ก"), QStringLiteral("a\tb"), QStringLiteral("CPU："),
+                                QStringLiteral("😀主板")};
+        for (const QString &text : texts) {
+            ItemLine::ColumnCounter fresh;
+            QCOMPARE(columns.DisplayWidth(text), fresh.DisplayWidth(text));
+        }
     }
 
     void padding_data()
@@ -41,8 +56,9 @@ private Q_SLOTS:
         QFETCH(int, blanks);
         // "CPU：" and a blank take 6 columns; the model fills the rest.
         const QString name = QStringLiteral("CPU： ") + QString(width - 6, QLatin1Char('x'));
-        QCOMPARE(ItemLine::DisplayWidth(name), width);
-        QCOMPARE(ItemLine::PadItemName(name), name + QString(blanks, QLatin1Char(' ')));
+        ItemLine::ColumnCounter columns;
+        QCOMPARE(columns.DisplayWidth(name), width);
+        QCOMPARE(ItemLine::PadItemName(name, columns), name + QString(blanks, QLatin1Char(' ')));
     }
 
     void pricePart_data()
@@ -68,7 +84,8 @@ private Q_SLOTS:
     {
         const PartRow cpu{QStringLiteral("Intel"), QStringLiteral("P4 2.4G"), QStringLiteral("一年"),
                           QStringLiteral("1"), QStringLiteral("1200")};
-        const QString line = ItemLine::Build(0, cpu);
+        ItemLine::ColumnCounter columns;
+        const QString line = ItemLine::Build(0, cpu, columns);
         QCOMPARE(line, QStringLiteral("CPU：Intel P4 2.4G") + QString(22, QLatin1Char(' '))
                            + QStringLiteral("1    1200元"));
         QCOMPARE(line.size(), 49);
@@ -77,9 +94,10 @@ private Q_SLOTS:
     void quantityAsTypedAndEscaping()
     {
         const PartRow row{QStringLiteral("A&B"), QStringLiteral("<x>"), QString(), QString(), QString()};
-        QCOMPARE(ItemLine::Build(3, row),
+        ItemLine::ColumnCounter columns;
+        QCOMPARE(ItemLine::Build(3, row, columns),
                  QStringLiteral("内存：A&B <x>") + QString(27, QLatin1Char(' ')) + QStringLiteral("   "));
-        QCOMPARE(ItemLine::Build(3, row, true),
+        QCOMPARE(ItemLine::Build(3, row, columns, true),
                  QStringLiteral("内存：A&amp;B &lt;x&gt;") + QString(27, QLatin1Char(' ')) + QStringLiteral("   "));
     }
 };
