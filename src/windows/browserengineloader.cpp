@@ -1,6 +1,7 @@
 #include "windows/browserengineloader.h"
 
 #include "windows/browserengine.h"
+#include "windows/browsersharecontext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ private:
         // engine starts. An ordinary user keeps the sandbox.
         if (::geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        ShareOpenGLContextsForBrowser();
         QLibrary library(path);
         auto create = reinterpret_cast<CreateEngine>(library.resolve(BrowserEngineEntryPoint));
         if (!create)

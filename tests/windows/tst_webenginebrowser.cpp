@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QOpenGLContext>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,8 +32,12 @@ private Q_SLOTS:
                        "<body><table><tr><td>CPU\xa3\xba</td><td>Intel</td></tr></table></body></html>\r\n");
         }
         QWidget window;
+        // The context the engine shares its drawing through is made for the first engine only.
+        QVERIFY(!QOpenGLContext::globalShareContext());
         std::unique_ptr<BrowserEngine> engine = InstalledService<BrowserEngineFactory>::get().create(&window);
         QVERIFY(engine);
+        QVERIFY(QOpenGLContext::globalShareContext());
+        QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
         QString title;
         int loads = 0;
         bool loadedOk = false;
@@ -62,12 +67,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    tst_webenginebrowser test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+// As in the program, no OpenGL attribute is set before the application object: the engine's
+// loading provides the shared context.
+QTEST_MAIN(tst_webenginebrowser)
 #include "tst_webenginebrowser.moc"
