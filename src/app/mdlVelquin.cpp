@@ -4,6 +4,7 @@
 #include "app/clsRegistry.h"
 #include "app/forms.h"
 #include "app/programversion.h"
+#include "app/showdrawn.h"
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
@@ -33,9 +34,14 @@ void RegisterFileType()
                                    command, 8, 0);
 }
 
-void LoadCatalogue()
+// The manufacturer lists come first: the designer fills its lists from them when it loads.
+void LoadCorpList()
 {
     LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
+}
+
+void LoadPriceLists()
+{
     LoadPriceList(ProgramDir::file(QStringLiteral("price.nte")), CorpNames(), PriceCatalog());
     LoadPriceList(ProgramDir::file(QStringLiteral("priceself.nte")), CorpNames(), PriceCatalog());
 }
@@ -66,6 +72,16 @@ void ShowSplash()
     Forms::get<frmSplash>().show();
 }
 
+QWidget &FirstWindowOf(FirstWindow first)
+{
+    switch (first) {
+    case FirstWindow::Designer: return Forms::get<frmDIY>();
+    case FirstWindow::Start: return Forms::get<frmMain>();
+    case FirstWindow::Splash: break;
+    }
+    return Forms::get<frmSplash>();
+}
+
 // Windows still loaded when the event loop ends (hidden ones too) are destroyed before the
 // application object, so that the browser engine closes its pages before its profile.
 void DestroyRemainingWindows()
@@ -89,14 +105,15 @@ void StartUp(const QStringList &arguments)
     const QString section = QStringLiteral("Settings");
     const FirstWindow first = ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
                                                 SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")));
-    // The splash window needs no catalogue, and nothing runs between its showing and the end of
-    // start-up: it comes first, so the user sees the program start sooner.
-    const bool splashFirst = commandLine.isEmpty() && first == FirstWindow::Splash;
-    if (splashFirst)
-        ShowSplash();
-    LoadCatalogue();
-    if (splashFirst)
+    LoadCorpList();
+    if (commandLine.isEmpty()) {
+        // No first window needs a price list before the user acts on it: the window is drawn
+        // first, and the price lists are loaded before the user's first input reaches it.
+        ShowDrawn(FirstWindowOf(first));
+        LoadPriceLists();
         return;
+    }
+    LoadPriceLists();
     switch (OpenCommandLineFile(commandLine)) {
     case CommandLineFile::Opened:
         return;
@@ -106,11 +123,7 @@ void StartUp(const QStringList &arguments)
     case CommandLineFile::None:
         break;
     }
-    switch (first) {
-    case FirstWindow::Splash: ShowSplash(); break;
-    case FirstWindow::Designer: Forms::get<frmDIY>().show(); break;
-    case FirstWindow::Start: Forms::get<frmMain>().show(); break;
-    }
+    FirstWindowOf(first).show();
 }
 
 int Main(QApplication &app)

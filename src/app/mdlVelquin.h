@@ -7,7 +7,9 @@ class QApplication;
 // Start-up: registers the configuration file type, loads the catalogue, then opens the
 // configuration file named on the command line in the designer or shows the first window the
 // settings choose (splash, designer or start window). A command-line file that cannot be read
-// shows the splash window, whatever the settings say, without a message.
+// shows the splash window, whatever the settings say, without a message. Without a command-line
+// file the first window is drawn before the price lists load, and the user's input reaches it
+// only once they have loaded.
 // `arguments` are the program's, the program itself first.
 void StartUp(const QStringList &arguments);
 

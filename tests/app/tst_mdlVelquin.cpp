@@ -1,3 +1,4 @@
+#include "app/catalog.h"
 #include "app/clsRegistry.h"
 #include "app/forms.h"
 #include "app/mdlVelquin.h"
@@ -21,6 +22,32 @@ class tst_mdlVelquin : public QObject {
 
     QTemporaryDir m_dir;
     QString m_file; // a configuration in a folder whose name holds a blank
+
+    static int models()
+    {
+        int count = 0;
+        for (const CatalogPart &part : PriceCatalog()) {
+            for (const CatalogCorp &cell : part.Corp)
+                count += cell.Count();
+        }
+        return count;
+    }
+
+    // What the catalogue held when a window was first painted.
+    struct PaintWatch : QObject {
+        bool painted = false;
+        int modelsWhenPainted = -1;
+        bool corpNamesWhenPainted = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()) {
+                painted = true;
+                modelsWhenPainted = models();
+                corpNamesWhenPainted = CorpNames()[0].has_value();
+            }
+            return false;
+        }
+    };
 
     template <class W>
     static void drop()
@@ -48,6 +75,34 @@ private Q_SLOTS:
         drop<frmSplash>();
         drop<frmDIY>();
         drop<frmMain>();
+    }
+
+    // The first window is on the screen before the price lists load, with the manufacturer lists
+    // the designer fills itself from already there; the price lists are loaded when StartUp ends.
+    void firstWindowDrawnBeforeThePriceLists_data()
+    {
+        QTest::addColumn<QString>("showSplash");
+        QTest::addColumn<QString>("showDIYForm");
+        QTest::newRow("splash") << "" << "";
+        QTest::newRow("start window") << "0" << "";
+        QTest::newRow("designer") << "0" << "1";
+    }
+    void firstWindowDrawnBeforeThePriceLists()
+    {
+        QFETCH(QString, showSplash);
+        QFETCH(QString, showDIYForm);
+        SettingsStore::SaveSetting("Settings", "ShowSplash", showSplash);
+        SettingsStore::SaveSetting("Settings", "ShowDIYForm", showDIYForm);
+        const int modelsBefore = models();
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        StartUp({"velquin"});
+        qApp->removeEventFilter(&watch);
+        QVERIFY(watch.painted);
+        QCOMPARE(watch.modelsWhenPainted, modelsBefore);
+        QVERIFY(watch.corpNamesWhenPainted);
+        if (modelsBefore == 0)
+            QVERIFY(models() > 0);
     }
 
     void firstWindow_data()
@@ -111,7 +166,7 @@ private Q_SLOTS:
         QCOMPARE(registry.GetRegistryValue(Registry::ClassesRoot, "Velquin.Document\\shell\\open\\command", "").toString(),
                  "\"" + QCoreApplication::applicationFilePath() + "\" %1");
         QVERIFY(CorpNames()[0] && !CorpNames()[0]->isEmpty());
-        QVERIFY(PriceCatalog()[0].Corp[0].Count > 0);
+        QVERIFY(PriceCatalog()[0].Corp[0].Count() > 0);
     }
 };
 
