@@ -33,8 +33,8 @@ void ShareOpenGLContextsForBrowser()
     g_shareContext->setFormat(QSurfaceFormat::defaultFormat());
     g_shareContext->create();
     qt_gl_set_global_share_context(g_shareContext);
-    // Widgets that draw with OpenGL look at the attribute to share with the global context.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Qt::AA_ShareOpenGLContexts itself is not set: Qt warns that it comes too late, and the
+    // engine and its view need only the context.
     // Post routines run while the application object still has its platform.
     qAddPostRoutine(deleteShareContext);
 }

@@ -37,7 +37,6 @@ private Q_SLOTS:
         std::unique_ptr<BrowserEngine> engine = InstalledService<BrowserEngineFactory>::get().create(&window);
         QVERIFY(engine);
         QVERIFY(QOpenGLContext::globalShareContext());
-        QVERIFY(QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts));
         QString title;
         int loads = 0;
         bool loadedOk = false;
