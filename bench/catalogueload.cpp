@@ -14,6 +14,7 @@
 
 #include "app/catalogfiles.h"
 #include "fullcatalogue.h"
+#include "measures.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,19 +30,6 @@
 namespace {
 
 constexpr int Rounds = 21;
-
-double threadMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Child: prints "<milliseconds> <models loaded>".
 int load(const QDir &folder)

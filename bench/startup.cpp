@@ -19,6 +19,7 @@
 // "startup-rss-ratio: M" (the worst case's memory figure).
 
 #include "fullcatalogue.h"
+#include "measures.h"
 #include "platform/settingsstore.h"
 
 #include <QByteArrayList>
@@ -35,7 +36,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,19 +50,6 @@ namespace {
 
 constexpr int Rounds = 11;
 constexpr int RunTimeoutMs = 20000;
-
-double nowMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Peak resident memory of a running process, in MiB.
 double peakRssMiB(pid_t pid)
@@ -133,21 +120,21 @@ public:
     // Runs the program and watches for its first window; nullopt when it shows none in time.
     std::optional<Sample> run(const QByteArray &program, const QByteArrayList &environment)
     {
-        const double start = nowMs();
+        const double start = monotonicMilliseconds();
         const pid_t pid = spawn(program, environment);
         if (pid < 0)
             return std::nullopt;
         std::optional<Sample> sample;
         Sample seen;
         bool mapped = false;
-        while (!sample && nowMs() - start < RunTimeoutMs) {
+        while (!sample && monotonicMilliseconds() - start < RunTimeoutMs) {
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
                 const uint8_t type = event->response_type & 0x7f;
                 if (type == XCB_MAP_NOTIFY && !mapped) {
                     mapped = true;
-                    seen.mapped = nowMs() - start;
+                    seen.mapped = monotonicMilliseconds() - start;
                 } else if (type == m_damageNotify && mapped && !sample) {
-                    seen.painted = nowMs() - start;
+                    seen.painted = monotonicMilliseconds() - start;
                     seen.rss = peakRssMiB(pid);
                     sample = seen;
                 }
@@ -174,12 +161,12 @@ private:
     // end of the previous program causes must not count for the next one.
     void settle()
     {
-        double quietSince = nowMs();
-        while (nowMs() - quietSince < 100) {
+        double quietSince = monotonicMilliseconds();
+        while (monotonicMilliseconds() - quietSince < 100) {
             waitForEvents(20);
             while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
                 free(event);
-                quietSince = nowMs();
+                quietSince = monotonicMilliseconds();
             }
         }
     }

@@ -13,9 +13,10 @@
 #include "output/reportparts.h"
 #include "output/textreport.h"
 
+#include "measures.h"
+
 #include <QStringEncoder>
 
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,19 +26,6 @@ namespace {
 
 constexpr int Rounds = 21;
 constexpr int Builds = 200;
-
-double threadMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 Configuration fullConfiguration()
 {
