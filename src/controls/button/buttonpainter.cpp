@@ -148,6 +148,12 @@ bool paint(ButtonSurface &s, const ButtonLook &look)
     case 2: ButtonStyles::PaintStyleFlat(s, look.face); break;
     case 3: ButtonStyles::PaintStyleEtched(s, look.face); break;
     case 4: ButtonStyles::PaintStylePale(s, look.face); break;
+    case 5:
+        if (look.face.useCustomColors)
+            ButtonStyles::PaintStylePaletteCustom(s, look.face);
+        else
+            ButtonStyles::PaintStylePalette(s, look.face);
+        break;
     case 6: themed = ButtonStyles::PaintStyleTheme(s, look.face); break;
     case 8: ButtonStyles::PaintStyleChamfered(s, look.face); break;
     default: break; // no face of its own

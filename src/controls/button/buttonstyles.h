@@ -10,6 +10,9 @@ void PaintStyleThin(ButtonSurface &surface, const FaceInputs &in);    // 1
 void PaintStyleFlat(ButtonSurface &surface, const FaceInputs &in);    // 2
 void PaintStyleEtched(ButtonSurface &surface, const FaceInputs &in);  // 3
 void PaintStylePale(ButtonSurface &surface, const FaceInputs &in);    // 4
+// 5: the fixed palette (no custom colours) and the one drawn from the back and highlight colours.
+void PaintStylePalette(ButtonSurface &surface, const FaceInputs &in);
+void PaintStylePaletteCustom(ButtonSurface &surface, const FaceInputs &in);
 // 6: the visual theme's push button; false (and only the back colour set) without a theme.
 bool PaintStyleTheme(ButtonSurface &surface, const FaceInputs &in);
 void PaintStyleChamfered(ButtonSurface &surface, const FaceInputs &in); // 8
