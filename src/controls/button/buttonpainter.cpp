@@ -155,7 +155,9 @@ bool paint(ButtonSurface &s, const ButtonLook &look)
             ButtonStyles::PaintStylePalette(s, look.face);
         break;
     case 6: themed = ButtonStyles::PaintStyleTheme(s, look.face); break;
+    case 7: ButtonStyles::PaintStyleSoftGradient(s, look.face); break;
     case 8: ButtonStyles::PaintStyleChamfered(s, look.face); break;
+    case 9: ButtonStyles::PaintStyleGlass(s, look.face); break;
     default: break; // no face of its own
     }
     paintIcon(s, look);

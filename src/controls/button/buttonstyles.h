@@ -15,6 +15,8 @@ void PaintStylePalette(ButtonSurface &surface, const FaceInputs &in);
 void PaintStylePaletteCustom(ButtonSurface &surface, const FaceInputs &in);
 // 6: the visual theme's push button; false (and only the back colour set) without a theme.
 bool PaintStyleTheme(ButtonSurface &surface, const FaceInputs &in);
+void PaintStyleSoftGradient(ButtonSurface &surface, const FaceInputs &in); // 7
 void PaintStyleChamfered(ButtonSurface &surface, const FaceInputs &in); // 8
+void PaintStyleGlass(ButtonSurface &surface, const FaceInputs &in);     // 9
 
 } // namespace ButtonStyles
