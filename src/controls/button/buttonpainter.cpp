@@ -158,6 +158,7 @@ bool paint(ButtonSurface &s, const ButtonLook &look)
     case 7: ButtonStyles::PaintStyleSoftGradient(s, look.face); break;
     case 8: ButtonStyles::PaintStyleChamfered(s, look.face); break;
     case 9: ButtonStyles::PaintStyleGlass(s, look.face); break;
+    case 10: ButtonStyles::PaintStyleRound(s, look.face); break;
     default: break; // no face of its own
     }
     paintIcon(s, look);

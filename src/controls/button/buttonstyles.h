@@ -18,5 +18,7 @@ bool PaintStyleTheme(ButtonSurface &surface, const FaceInputs &in);
 void PaintStyleSoftGradient(ButtonSurface &surface, const FaceInputs &in); // 7
 void PaintStyleChamfered(ButtonSurface &surface, const FaceInputs &in); // 8
 void PaintStyleGlass(ButtonSurface &surface, const FaceInputs &in);     // 9
+// 10: the pictured face (normal, hot or pressed) for the state and the focus.
+void PaintStyleRound(ButtonSurface &surface, const FaceInputs &in);
 
 } // namespace ButtonStyles

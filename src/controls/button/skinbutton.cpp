@@ -25,7 +25,8 @@ skinButton::skinButton(QWidget *parent)
 }
 
 skinButton::skinButton(std::unique_ptr<ButtonHost> host, QWidget *parent)
-    : QWidget(parent), m_Host(std::move(host)), m_CaptionFormat(ButtonLayout::NewButtonFormat)
+    : QWidget(parent), m_Host(std::move(host)), m_CaptionFormat(ButtonLayout::NewButtonFormat),
+      m_SurfaceBackColor(ButtonColors::SystemRgb(SystemColor::BtnFace))
 {
     installButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);

@@ -200,5 +200,6 @@ private:
     QPointer<ButtonTipWindow> m_TipWindow;
 
     QImage m_Surface;
-    Gdi::ColorRef m_SurfaceBackColor = 0;
+    // Starts as the system button face, as a new control's background does.
+    Gdi::ColorRef m_SurfaceBackColor;
 };
