@@ -10,6 +10,7 @@
 #include "controls/button/windowhook.h"
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/systemcolors.h"
+#include "platform/shellopen.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -76,6 +77,18 @@ bool skinButton::PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture 
                                     int Dest_Height, int Dest_Width)
 {
     return ButtonToolkit::PaintIconGrayscale(Dest_hDC, hIcon, Dest_X, Dest_Y, Dest_Height, Dest_Width);
+}
+
+void skinButton::About()
+{
+    if (!m_About)
+        m_About = new ButtonCreditWindow(Version(), this);
+    m_About->showCredits();
+}
+
+bool skinButton::OpenLink(const QString &sLink)
+{
+    return ShellOpen(sLink);
 }
 
 // Setters: store, then the side effects in their fixed order.

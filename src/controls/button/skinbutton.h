@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/buttoncreditwindow.h"
 #include "controls/button/buttonhost.h"
 #include "controls/button/buttonstate.h"
 #include "controls/button/buttontipwindow.h"
@@ -40,6 +41,9 @@ public:
     // Public operations.
     void zSubclass_Proc(bool bBefore, bool &bHandled, bool &lReturn, QWidget *lng_hWnd, QEvent *uMsg);
     void Refresh();
+    // The credit window, shown topmost until it is clicked; a host offers it from its property
+    // browser.
+    void About();
     static QString Version() { return QStringLiteral("3.4.0"); }
     // The icon in grey at (Dest_X, Dest_Y), Dest_Width by Dest_Height (0: its own size).
     static bool PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture &hIcon, int Dest_X = 0,
@@ -98,6 +102,10 @@ public:
     bool UseMaskColor() const { return m_UseMaskColor; }
     void setUseMaskColor(bool newValue);
 
+    // Opens a link through the desktop: only absolute http, https and mailto addresses, never a
+    // local program or path; false for anything else or when nothing could open it.
+    bool OpenLink(const QString &sLink);
+
     // A press from outside the pointer and keyboard (an assistive tool): what the access key does.
     void Press();
 
@@ -116,6 +124,7 @@ public:
     Gdi::Rect captionRect() const { return m_CaptionRect; }
     unsigned captionFormat() const { return m_CaptionFormat; }
     ButtonTipWindow *tipWindow() const { return m_TipWindow.data(); }
+    ButtonCreditWindow *creditWindow() const { return m_About.data(); }
     // The colour the surface was last cleared to (the painter's first fill).
     Gdi::ColorRef surfaceBackColor() const { return m_SurfaceBackColor; }
 
@@ -198,6 +207,7 @@ private:
     Gdi::Rect m_CaptionRect;
     int m_AccessKeyId = 0;
     QPointer<ButtonTipWindow> m_TipWindow;
+    QPointer<ButtonCreditWindow> m_About;
 
     QImage m_Surface;
     // Starts as the system button face, as a new control's background does.

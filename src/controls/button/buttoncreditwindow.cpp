@@ -1,0 +1,152 @@
+#include "controls/button/buttoncreditwindow.h"
+
+#include "controls/button/buttoncolors.h"
+#include "controls/button/buttontoolkit.h"
+#include "platform/fontdescription.h"
+#include "platform/gdi/colorchannels.h"
+#include "platform/gdi/devicecontext.h"
+#include "platform/gdi/systemcolors.h"
+#include "platform/gdi/textformat.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPoint>
+
+#include <algorithm>
+
+using ButtonColors::SystemRgb;
+using Gdi::ColorRef;
+namespace SystemColor = Gdi::SystemColor;
+namespace TextFormat = Gdi::TextFormat;
+
+namespace {
+
+const QString Credit = QStringLiteral("Written for the Velquin configuration designer");
+
+constexpr unsigned LeftLine = TextFormat::SingleLine | TextFormat::VCenter | TextFormat::Left;
+constexpr unsigned CentredLine = TextFormat::SingleLine | TextFormat::VCenter | TextFormat::Center;
+
+void drawLine(Gdi::DeviceContext &dc, const QString &text, const FontDescription &font, Gdi::Rect box,
+              unsigned format)
+{
+    dc.setFont(font.toQFont());
+    dc.drawText(text, box, format);
+}
+
+FontDescription verdana(double points)
+{
+    FontDescription font;
+    font.name = QStringLiteral("Verdana");
+    font.pointSize = points;
+    font.charset = 0;
+    return font;
+}
+
+} // namespace
+
+ButtonCreditWindow::ButtonCreditWindow(const QString &version, QWidget *owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint
+                         | Qt::WindowStaysOnTopHint),
+      m_Version(version)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(Width, Height);
+    setWindowTitle(QStringLiteral("About skinButton ") + m_Version);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(QStringLiteral("skinButton, Version %1. %2. Close").arg(m_Version, Credit));
+    paintContent();
+}
+
+void ButtonCreditWindow::showCredits()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void ButtonCreditWindow::paintContent()
+{
+    const ColorRef face = SystemRgb(SystemColor::BtnFace);
+    m_Surface = Gdi::makeSurface(std::max(width(), Width), std::max(height(), Height), face);
+    Gdi::DeviceContext dc(m_Surface);
+    dc.setTextColor(SystemRgb(SystemColor::BtnText));
+    drawLine(dc, QStringLiteral("skinButton"), verdana(18), {20, 10, 220, 40}, LeftLine);
+    FontDescription font = verdana(10);
+    drawLine(dc, QStringLiteral("Version ") + m_Version, font, {160, 70, 300, 90}, LeftLine);
+    font.bold = true;
+    drawLine(dc, Credit, font, {20, 110, 250, 130}, LeftLine);
+    paintClose();
+}
+
+// The "Close" button: a ramp light above and dark below (the other way round while pressed), an
+// outline with corners cut by two pixels and an underlined blue caption.
+void ButtonCreditWindow::paintClose()
+{
+    Gdi::DeviceContext dc(m_Surface);
+    const ColorRef face = SystemRgb(SystemColor::BtnFace);
+    const ColorRef light = Gdi::AddToChannels(face, 15), dark = Gdi::AddToChannels(face, -15);
+    ButtonToolkit::GradientLines(dc, m_Pressed ? dark : light, m_Pressed ? light : dark, 290, 80, 360, 26);
+
+    const ColorRef shadow = SystemRgb(SystemColor::BtnShadow);
+    dc.line(292, 80, 358, 80, shadow);
+    dc.line(292, 80, 290, 82, shadow);
+    dc.line(358, 80, 360, 82, shadow);
+    dc.line(290, 82, 290, 104, shadow);
+    dc.line(360, 82, 360, 106, shadow);
+    dc.line(290, 104, 292, 106, shadow);
+    dc.line(360, 104, 357, 107, shadow);
+    dc.line(292, 106, 358, 106, shadow);
+    for (const QPoint corner : {QPoint(290, 80), QPoint(291, 80), QPoint(290, 81), QPoint(360, 80), QPoint(359, 80),
+                                QPoint(360, 81), QPoint(290, 106), QPoint(291, 106), QPoint(290, 105),
+                                QPoint(360, 106), QPoint(359, 106), QPoint(360, 105)})
+        dc.setPixel(corner.x(), corner.y(), face);
+
+    FontDescription font = verdana(8);
+    font.underline = true;
+    dc.setTextColor(Gdi::rgb(0, 0, 255));
+    drawLine(dc, QStringLiteral("Close"), font, CloseBox, CentredLine);
+}
+
+void ButtonCreditWindow::paintEvent(QPaintEvent *)
+{
+    paintContent();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_Surface);
+}
+
+void ButtonCreditWindow::mousePressEvent(QMouseEvent *)
+{
+    m_Pressed = true;
+    paintClose();
+    update();
+}
+
+void ButtonCreditWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_Pressed && rect().contains(event->position().toPoint());
+    m_Pressed = false;
+    if (click)
+        hide();
+    else
+        update();
+}
+
+// The keyboard's way to the same end as the click.
+void ButtonCreditWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: hide(); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void ButtonCreditWindow::hideEvent(QHideEvent *event)
+{
+    m_Pressed = false;
+    QWidget::hideEvent(event);
+}
