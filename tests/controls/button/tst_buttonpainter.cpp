@@ -390,7 +390,7 @@ private Q_SLOTS:
         PropertyBag bag;
         bag.write<QString>("Caption", "确定");
         bag.write("Icon", halfGreyIcon());
-        for (int style : {0, 1, 2, 3, 4, 6, 8}) {
+        for (int style = 0; style <= 10; ++style) {
             for (int state = 1; state <= 4; ++state) {
                 Placed p = place(Setup{style, state}, bag, QSize(81, 25));
                 QCOMPARE(int(p.button->state()), state);
