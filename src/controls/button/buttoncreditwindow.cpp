@@ -22,7 +22,7 @@ namespace TextFormat = Gdi::TextFormat;
 
 namespace {
 
-const QString Credit = QStringLiteral("Written for the Velquin configuration designer");
+const QString Credit = QStringLiteral("Written for Velquin");
 
 constexpr unsigned LeftLine = TextFormat::SingleLine | TextFormat::VCenter | TextFormat::Left;
 constexpr unsigned CentredLine = TextFormat::SingleLine | TextFormat::VCenter | TextFormat::Center;
