@@ -200,7 +200,7 @@ void xpKestrelTab::keyReleaseEvent(QKeyEvent *event)
     if (event->isAutoRepeat())
         return;
     if (event->key() == Qt::Key_PageDown)
-        m_RightHeld = false;
+        m_RightPressed = false;
     else if (event->key() == Qt::Key_PageUp)
         m_LeftHeld = false;
     else
@@ -244,7 +244,7 @@ void xpKestrelTab::pressRightDown()
 {
     if (m_AllFit)
         return;
-    m_RightHeld = true;
+    m_RightPressed = true;
     if (m_LastVisible == m_NumberOfTabs)
         return;
     ++m_FirstVisible;
@@ -256,7 +256,7 @@ void xpKestrelTab::repeatRightDown()
 {
     // Ends on release, when the remaining tabs fit (the layout clears m_RightHeld), or at the
     // last tab even when it alone does not fit beside the panel.
-    if (!m_RightHeld || m_FirstVisible >= m_NumberOfTabs)
+    if (!m_RightPressed || !m_RightHeld || m_FirstVisible >= m_NumberOfTabs)
         return;
     ++m_FirstVisible;
     DrawTab();
@@ -266,7 +266,7 @@ void xpKestrelTab::repeatRightDown()
 void xpKestrelTab::stopRepeat()
 {
     m_LeftHeld = false;
-    m_RightHeld = false;
+    m_RightPressed = false;
     m_Clock->stop();
 }
 

@@ -56,7 +56,7 @@ xpKestrelTab::xpKestrelTab(QWidget *parent)
                 pressRightDown();
         });
         connect(button, &ScrollButton::released, this, [this, button] {
-            (button == pLeftUp ? m_LeftHeld : m_RightHeld) = false;
+            (button == pLeftUp ? m_LeftHeld : m_RightPressed) = false;
         });
         connect(button, &ScrollButton::pointerMoved, this,
                 [this, button](QPoint position) { scrollButtonHover(button, position); });

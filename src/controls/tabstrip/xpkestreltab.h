@@ -180,7 +180,12 @@ private:
     bool m_TabHot = false;
     bool m_InBody = false;
     bool m_LeftHeld = false;
+    // Set by the layout while a tab still passes under the scroll panel.
     bool m_RightHeld = false;
+    // The right/down button or PageDown is held: set by its press, ended only by its release or
+    // the loss of focus. A repaint between the release and the next step changes m_RightHeld
+    // but never this, so a single click scrolls a single tab.
+    bool m_RightPressed = false;
     bool m_AllFit = false;
     bool m_LeftHover = false;
     bool m_RightHover = false;

@@ -356,6 +356,37 @@ private Q_SLOTS:
         QVERIFY(!f.clock->isActive());
     }
 
+    void aClickScrollsOneTab_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("pointer onto a tab") << "tab";
+        QTest::newRow("pointer into the body") << "body";
+        QTest::newRow("focus arrives") << "focus";
+    }
+
+    void aClickScrollsOneTab()
+    {
+        // A repaint between the release and the first repeat must not bring the hold back.
+        QFETCH(QString, between);
+        Fixture f(QSize(100, 60), {20, 20, 20, 20, 20, 20});
+        f.strip.setRepeatClock(std::make_unique<TimerRepeatClock>());
+        QVERIFY(!f.strip.scrollPanel()->isHidden());
+        send(f.strip.rightDownButton(), QEvent::MouseButtonPress, QPoint(5, 5));
+        send(f.strip.rightDownButton(), QEvent::MouseButtonRelease, QPoint(5, 5));
+        QCOMPARE(f.strip.firstVisibleTab(), 2);
+        QTest::qWait(100);
+        if (between == "tab") {
+            send(&f.strip, QEvent::MouseMove, centre(f.strip.tabRect(3)));
+        } else if (between == "body") {
+            send(&f.strip, QEvent::MouseMove, QPoint(50, 45));
+        } else {
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QApplication::sendEvent(&f.strip, &in);
+        }
+        QTest::qWait(600);
+        QCOMPARE(f.strip.firstVisibleTab(), 2);
+    }
+
     void heldScrollTowardsTheFirstTab()
     {
         Fixture f(QSize(100, 60), {20, 20, 20, 20, 20, 20, 20});
