@@ -51,6 +51,21 @@ private:
     std::vector<CatalogModel> m_models;
 };
 
+// The stop at line `stop.line` of `text`, with the lines not read counted; nothing when they are
+// all empty.
+std::optional<PriceListStop> completedStop(PriceListStop stop, QStringView text)
+{
+    int line = 0;
+    TextFile::forEachLine(text, [&](QStringView content) {
+        if (++line >= stop.line && !content.isEmpty())
+            ++stop.linesNotRead;
+        return true;
+    });
+    if (stop.linesNotRead == 0)
+        return std::nullopt;
+    return stop;
+}
+
 } // namespace
 
 void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
@@ -65,21 +80,31 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
     });
 }
 
-void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCatalogTable &catalog)
+std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,
+                                           PriceCatalogTable &catalog)
 {
     std::optional<QString> read = TextFile::readText(path);
     if (!read)
-        return;
+        return std::nullopt;
     const QStringView text = catalog.retain(std::move(*read));
     // Lines come grouped by category and manufacturer, so the previous line's answers are
     // usually this line's as well.
+    int lineNumber = 0;
     QStringView lastPartName;
     qint16 part = GetPartIndex(lastPartName);
     QStringView lastCorpName;
     int lastCorpPart = -1;
     std::optional<qint16> corp;
     CellRun run;
+    std::optional<PriceListStop> stop;
+    const auto stopAt = [&](PriceListStop::Reason reason, QStringView field) {
+        stop = PriceListStop{path, lineNumber, reason, field.toString(), 0};
+        return false;
+    };
     TextFile::forEachLine(text, [&](QStringView line) {
+        ++lineNumber;
+        if (line.isEmpty())
+            return stopAt(PriceListStop::Reason::EmptyLine, {});
         FieldReader fields(u"|", line);
         const QStringView corpName = fields.next();
         const QStringView name = fields.next();
@@ -96,16 +121,21 @@ void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCat
             lastCorpName = corpName;
             lastCorpPart = part;
         }
-        if (!corp || *corp > OtherCorpIndex)
-            return false;
+        if (!corp)
+            return stopAt(PriceListStop::Reason::NoManufacturers, PartNames()[part]);
+        if (*corp > OtherCorpIndex)
+            return stopAt(PriceListStop::Reason::CorpBeyondCells, corpName);
         CatalogCorp &cell = catalog[part].Corp[*corp];
         if (run.count(cell) >= CatalogModelCount)
-            return false;
+            return stopAt(PriceListStop::Reason::CellFull, corpName);
         const std::optional<qint16> price = ParsePriceText(priceText);
         if (!price)
-            return false;
+            return stopAt(PriceListStop::Reason::BadPrice, priceText);
         run.add(cell, {keptText(name), *price, keptText(note)});
         return true;
     });
     run.flush();
+    if (!stop)
+        return std::nullopt;
+    return completedStop(*stop, text);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/catalog.h"
+#include "app/priceliststop.h"
 
 #include <QString>
+
+#include <optional>
 
 // The catalogue files in the program's directory, GBK with CR LF:
 //
@@ -26,4 +29,7 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames);
 // category's row is absent, its manufacturer stands at position 51 or later, its cell already
 // holds 101 models, or its price is not a price (ParsePriceText). The empty last line the editors
 // write is such a bad line. A missing or unreadable file adds nothing. Shows no message.
-void LoadPriceList(const QString &path, const CorpNameTable &corpNames, PriceCatalogTable &catalog);
+// Returns where the reading stopped when lines that are not empty were left unread; nothing when
+// the file was read to its end or only empty lines follow the stop (the editors' closing line).
+std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,
+                                           PriceCatalogTable &catalog);

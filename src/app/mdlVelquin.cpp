@@ -8,6 +8,7 @@
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
+#include "platform/messagebox.h"
 #include "platform/programdir.h"
 #include "platform/qttranslations.h"
 #include "platform/registry.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -40,10 +42,15 @@ void LoadCorpList()
     LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
 }
 
-void LoadPriceLists()
+// Returns the price lists whose reading stopped before lines that hold models.
+QList<PriceListStop> LoadPriceLists()
 {
-    LoadPriceList(ProgramDir::file(QStringLiteral("price.nte")), CorpNames(), PriceCatalog());
-    LoadPriceList(ProgramDir::file(QStringLiteral("priceself.nte")), CorpNames(), PriceCatalog());
+    QList<PriceListStop> stops;
+    for (const char *name : {"price.nte", "priceself.nte"}) {
+        if (std::optional<PriceListStop> stop = LoadPriceList(ProgramDir::file(QLatin1String(name)), CorpNames(), PriceCatalog()))
+            stops << *stop;
+    }
+    return stops;
 }
 
 // What became of the configuration file the command line names.
@@ -70,6 +77,22 @@ CommandLineFile OpenCommandLineFile(const QString &commandLine)
 void ShowSplash()
 {
     Forms::get<frmSplash>().show();
+}
+
+// Tells the user once which price lists stopped early: over the first window, after the splash
+// when one is shown.
+void ReportPriceListStops(const QList<PriceListStop> &stops)
+{
+    if (stops.isEmpty())
+        return;
+    const auto show = [message = PriceListStopMessage(stops)] {
+        MsgBox(message, MessageIcon::Exclamation, MessageButtons::Ok, QApplication::activeWindow());
+    };
+    if (Forms::isLoaded<frmSplash>())
+        QObject::connect(&Forms::get<frmSplash>(), &QObject::destroyed, qApp,
+                         [show] { QTimer::singleShot(0, qApp, show); });
+    else
+        QTimer::singleShot(0, qApp, show);
 }
 
 QWidget &FirstWindowOf(FirstWindow first)
@@ -110,20 +133,21 @@ void StartUp(const QStringList &arguments)
         // No first window needs a price list before the user acts on it: the window is drawn
         // first, and the price lists are loaded before the user's first input reaches it.
         ShowDrawn(FirstWindowOf(first));
-        LoadPriceLists();
+        ReportPriceListStops(LoadPriceLists());
         return;
     }
-    LoadPriceLists();
+    const QList<PriceListStop> stops = LoadPriceLists();
     switch (OpenCommandLineFile(commandLine)) {
     case CommandLineFile::Opened:
-        return;
+        break;
     case CommandLineFile::Unreadable:
         ShowSplash();
-        return;
+        break;
     case CommandLineFile::None:
+        FirstWindowOf(first).show();
         break;
     }
-    FirstWindowOf(first).show();
+    ReportPriceListStops(stops);
 }
 
 int Main(QApplication &app)

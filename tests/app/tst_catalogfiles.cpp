@@ -151,6 +151,71 @@ private Q_SLOTS:
         QCOMPARE(contents(*catalog), models);
     }
 
+    void whereReadingStopped_data()
+    {
+        QTest::addColumn<QString>("shop");
+        QTest::addColumn<int>("line"); // 0: no stop reported
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("linesNotRead");
+        using R = PriceListStop::Reason;
+        QTest::newRow("read to the end") << u("Intel|a|1|CPU|\r\nIntel|b|2|CPU|") << 0 << 0 << "" << 0;
+        QTest::newRow("editor's closing empty line") << u("Intel|a|1|CPU|\r\n\r\n") << 0 << 0 << "" << 0;
+        QTest::newRow("only empty lines after the stop") << u("Intel|a|1|CPU|\r\n\r\n\r\n\r\n") << 0 << 0 << "" << 0;
+        QTest::newRow("empty line in the middle")
+            << u("Intel|a|1|CPU|\r\n\r\nIntel|b|2|CPU|\r\n\r\nIntel|c|3|CPU|\r\n\r\n")
+            << 2 << int(R::EmptyLine) << "" << 2;
+        QTest::newRow("price over 32767") << u("Intel|a|40000|CPU|\r\nIntel|b|2|CPU|\r\n")
+                                          << 1 << int(R::BadPrice) << "40000" << 2;
+        QTest::newRow("bad last line") << u("Intel|a|1|CPU|\r\nIntel|b||CPU|") << 2 << int(R::BadPrice) << "" << 1;
+        QTest::newRow("no manufacturers for the category")
+            << u("X|y|1|显卡|\r\nIntel|a|1|CPU|") << 1 << int(R::NoManufacturers) << u("显卡") << 2;
+        QString full;
+        for (int i = 0; i < 103; ++i)
+            full += QStringLiteral("AMD|m%1|1|CPU|\r\n").arg(i);
+        QTest::newRow("102nd model of a manufacturer") << full << 102 << int(R::CellFull) << "AMD" << 2;
+        QTest::newRow("manufacturer beyond position 50") << u("C51|x|1|主板|\r\nC1|y|1|主板|")
+                                                         << 1 << int(R::CorpBeyondCells) << "C51" << 2;
+    }
+
+    void whereReadingStopped()
+    {
+        QFETCH(QString, shop);
+        QFETCH(int, line);
+        QFETCH(int, reason);
+        QFETCH(QString, field);
+        QFETCH(int, linesNotRead);
+        QString corpText = u("Intel|AMD\r\n超频三\r\n");
+        for (int i = 0; i < 60; ++i)
+            corpText += QStringLiteral("C%1|").arg(i);
+        CorpNameTable corp;
+        LoadCorpNames(write("corp.nte", corpText), corp);
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        const QString path = write("price.nte", shop);
+        const std::optional<PriceListStop> stop = LoadPriceList(path, corp, *catalog);
+        QCOMPARE(stop.has_value(), line != 0);
+        if (!stop)
+            return;
+        QCOMPARE(stop->file, path);
+        QCOMPARE(stop->line, line);
+        QCOMPARE(int(stop->reason), reason);
+        QCOMPARE(stop->field, field);
+        QCOMPARE(stop->linesNotRead, linesNotRead);
+    }
+
+    void stopMessage()
+    {
+        const QList<PriceListStop> stops{
+            {"/data/price.nte", 12, PriceListStop::Reason::BadPrice, "40000", 35},
+            {"/data/priceself.nte", 3, PriceListStop::Reason::EmptyLine, "", 2}};
+        QCOMPARE(PriceListStopMessage(stops),
+                 u("价格表 /data/price.nte 读到第 12 行停止：价格“40000”不是 -32768 到 32767 之间的整数。"
+                   "从这一行起共有 35 行没有读入，这些型号不会出现在列表中。\n\n"
+                   "价格表 /data/priceself.nte 读到第 3 行停止：这一行是空行。"
+                   "从这一行起共有 2 行没有读入，这些型号不会出现在列表中。"));
+        QCOMPARE(PriceListStopMessage({}), QString());
+    }
+
     // Names and notes refer into the text the table keeps of each file: they must stay right as
     // long as the table (or a copy of it) lives, whatever happens to the file, and changing one of
     // them must leave the others alone.

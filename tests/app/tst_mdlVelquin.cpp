@@ -7,6 +7,8 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/textfile.h"
 #include "platform/settingsstore.h"
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
@@ -75,6 +77,9 @@ private Q_SLOTS:
         drop<frmSplash>();
         drop<frmDIY>();
         drop<frmMain>();
+        // Every start loads the catalogue into empty tables, as the program's one start does.
+        CorpNames() = CorpNameTable{};
+        PriceCatalog() = std::move(*std::make_unique<PriceCatalogTable>());
     }
 
     // The first window is on the screen before the price lists load, with the manufacturer lists
@@ -153,6 +158,47 @@ private Q_SLOTS:
                 QVERIFY(!diy.IfSave());
             }
         }
+    }
+
+    void aPriceListThatStopsEarlySaysSo_data()
+    {
+        QTest::addColumn<QString>("showSplash");
+        QTest::newRow("after the splash") << "";
+        QTest::newRow("over the designer") << "0";
+    }
+
+    void aPriceListThatStopsEarlySaysSo()
+    {
+        QFETCH(QString, showSplash);
+        const QString folder = m_dir.filePath("stopping");
+        QDir().mkpath(folder);
+        const auto put = [&](const char *name, const QString &text) {
+            QFile file(folder + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(TextFile::encode(text));
+        };
+        put("corp.nte", "Intel|AMD\r\n");
+        put("price.nte", QString::fromUtf8("Intel|a|1|CPU|\r\nIntel|b|40000|CPU|\r\nIntel|c|3|CPU|\r\n\r\n"));
+        put("priceself.nte", "AMD|d|1|CPU|\r\n\r\n"); // the editors' closing line is no stop
+        ProgramDir::set(folder);
+        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
+        const auto &shown = static_cast<ScriptedMessageBox &>(*box).shown;
+        SettingsStore::SaveSetting("Settings", "ShowSplash", showSplash);
+        SettingsStore::SaveSetting("Settings", "ShowDIYForm", "1");
+        StartUp({"velquin"});
+        ProgramDir::set(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        QTest::qWait(20);
+        if (showSplash.isEmpty()) {
+            QVERIFY2(shown.isEmpty(), qPrintable(shown.value(0).text)); // not while the splash is up
+            QTest::keyClick(&Forms::get<frmSplash>(), Qt::Key_Escape);
+            QTRY_VERIFY(!Forms::isLoaded<frmSplash>());
+        }
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QString::fromUtf8("价格表 %1/price.nte 读到第 2 行停止：价格“40000”不是 -32768 到 "
+                                                  "32767 之间的整数。从这一行起共有 2 行没有读入，这些型号不会出现在列表中。")
+                                    .arg(folder));
+        QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(Forms::get<frmDIY>().isVisible());
     }
 
     void registersTheDocumentTypeAndLoadsTheCatalogue()
