@@ -2,24 +2,18 @@
 
 #include "designer/configfilekind.h"
 #include "designer/designermodel.h"
+#include "designer/vqcconfigfile.h"
+#include "platform/dialogstartfolder.h"
 #include "platform/filedialog.h"
+#include "platform/gbkloss.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
 #include "platform/programend.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 
-namespace {
-
-// The save dialog adds no extension; a name typed without one gets the configuration's, so that
-// the file can be opened again.
-QString withConfigExtension(const QString &path)
-{
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return name.contains(QLatin1Char('.')) ? path : path + QStringLiteral(".VQC");
-}
-
-} // namespace
+#include <QDir>
+#include <QFileInfo>
 
 bool AcceptConfigFilePath(const QString &path, QWidget *owner)
 {
@@ -68,6 +62,7 @@ void DesignerCommands::Open()
         return;
     CommonDialog dlgSave(m_owner);
     dlgSave.Filter = OpenConfigFilter();
+    dlgSave.InitDir = FolderOfFile(m_model.UseFile());
     if (!dlgSave.ShowOpen())
         return;
     const QString path = dlgSave.FileName;
@@ -81,6 +76,8 @@ void DesignerCommands::Open()
 
 bool DesignerCommands::write(const QString &path)
 {
+    if (!AcceptGbkLoss(VQCConfigFile::Text(m_model.configuration()), m_owner))
+        return false;
     if (m_model.SaveFile(path))
         return true;
     MsgBox(QStringLiteral("无法保存文件：") + path, MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
@@ -99,10 +96,19 @@ bool DesignerCommands::SaveAs()
 {
     CommonDialog dlgSave(m_owner);
     dlgSave.Filter = QStringLiteral("Velquin新版文件(*.VQC)|*.VQC");
+    dlgSave.DefaultExt = QStringLiteral("VQC"); // so that the file can be opened again
+    dlgSave.InitDir = FolderOfFile(m_model.UseFile());
     dlgSave.FileName = m_model.saveDialogFileName();
+    if (dlgSave.FileName.isEmpty() && !m_model.UseFile().isEmpty()) {
+        // The current file's name; one of the read-only formats is offered as a .VQC beside it.
+        const QFileInfo current(m_model.UseFile());
+        dlgSave.FileName = ConfigFileKindOf(current.filePath()) == ConfigFileKind::VQC
+            ? current.filePath()
+            : current.absoluteDir().filePath(current.completeBaseName() + QStringLiteral(".VQC"));
+    }
     if (!dlgSave.ShowSave())
         return false;
-    const QString path = withConfigExtension(dlgSave.FileName);
+    const QString path = dlgSave.FileName;
     m_model.setSaveDialogFileName(path); // the next Save As offers it again, written or not
     return write(path);
 }

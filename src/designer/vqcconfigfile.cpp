@@ -49,17 +49,23 @@ std::optional<Configuration> Read(const QString &path)
 
 Configuration Escaped(const Configuration &configuration)
 {
-    Configuration escaped = configuration;
-    for (PartRow &row : escaped.rows)
-        for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price})
-            field->replace(QLatin1Char('|'), QChar(0xFF5C));
     // A one-line field may hold a pasted line break; written as it is, it would end the line early.
     static const QRegularExpression lineBreak(QStringLiteral("\r\n?"));
-    for (PartRow &row : escaped.rows)
-        for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price})
+    // The file is GBK: a character it cannot hold is written, and so read back, as "?".
+    const auto asWritten = [](QString *field) { *field = TextFile::decode(TextFile::encode(*field)); };
+    Configuration escaped = configuration;
+    for (PartRow &row : escaped.rows) {
+        for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price}) {
+            field->replace(QLatin1Char('|'), QChar(0xFF5C));
             field->replace(lineBreak, QStringLiteral(" "));
-    for (QString *field : {&escaped.sellName, &escaped.sellerPhone, &escaped.ownName, &escaped.ownPhone})
+            asWritten(field);
+        }
+    }
+    for (QString *field : {&escaped.sellName, &escaped.sellerPhone, &escaped.ownName, &escaped.ownPhone}) {
         field->replace(lineBreak, QStringLiteral(" "));
+        asWritten(field);
+    }
+    asWritten(&escaped.about);
     return escaped;
 }
 

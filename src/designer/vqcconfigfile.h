@@ -23,7 +23,7 @@ std::optional<Configuration> Read(const QString &path);
 
 // The configuration as it is written: every "|" of its row fields replaced by "｜", and every
 // line break (CR LF or CR) of its row, dealer and customer fields by a blank, so each stays on
-// its line.
+// its line; and every character GBK cannot hold, in any field, by "?".
 Configuration Escaped(const Configuration &configuration);
 
 // The file's text for an escaped configuration, without the CR LF the writer adds at the end.

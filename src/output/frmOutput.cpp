@@ -10,6 +10,7 @@
 #include "output/textreport.h"
 #include "platform/clipboard.h"
 #include "platform/fontdescription.h"
+#include "platform/gbkloss.h"
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -141,7 +142,7 @@ bool frmOutput::outHtml()
 
 void frmOutput::SaveTextReport()
 {
-    saveReport(QStringLiteral("文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*"), [this] {
+    saveReport(QStringLiteral("文本文件 (*.TXT)|*.TXT|所有文件 (*.*)|*.*"), QStringLiteral("TXT"), [this] {
         outText();
         return true;
     });
@@ -149,7 +150,7 @@ void frmOutput::SaveTextReport()
 
 void frmOutput::SaveHtmlReport()
 {
-    saveReport(QStringLiteral("网页文件 (*.HTM)|*.HTM|所有文件 (*.*)|*.*"), [this] {
+    saveReport(QStringLiteral("网页文件 (*.HTM)|*.HTM|所有文件 (*.*)|*.*"), QStringLiteral("HTM"), [this] {
         if (outHtml())
             return true;
         MsgBox(QStringLiteral("无法读取网页模板文件 htmlout/top.htm，没有写入任何文件。"), MessageIcon::Exclamation,
@@ -158,12 +159,15 @@ void frmOutput::SaveHtmlReport()
     });
 }
 
-void frmOutput::saveReport(const QString &filter, const std::function<bool()> &build)
+void frmOutput::saveReport(const QString &filter, const QString &ending, const std::function<bool()> &build)
 {
     dlgOutput.Filter = filter;
+    dlgOutput.DefaultExt = ending; // a report sent on without its ending does not open with a double click
     if (!dlgOutput.ShowSave())
         return;
     if (!build())
+        return;
+    if (!AcceptGbkLoss(strOut, this))
         return;
     QString error;
     if (!TextFile::writeWhole(dlgOutput.FileName, strOut, &error))

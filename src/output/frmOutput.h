@@ -53,7 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Shows the save dialog with `filter`, builds with `build` and writes strOut whole; tells the
-    // user when nothing could be written.
-    void saveReport(const QString &filter, const std::function<bool()> &build);
+    // Shows the save dialog with `filter`, the chosen name getting `ending` unless it has it,
+    // builds with `build` and writes strOut whole, after asking when characters would be lost to
+    // GBK; tells the user when nothing could be written.
+    void saveReport(const QString &filter, const QString &ending, const std::function<bool()> &build);
 };

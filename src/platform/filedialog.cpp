@@ -1,20 +1,50 @@
 #include "platform/filedialog.h"
 
+#include "platform/dialogstartfolder.h"
 #include "platform/filedialogfilter.h"
+#include "platform/filenameending.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <utility>
 
 namespace {
+
+// Qt's dialog adds its default suffix only to a name without any dot, and asks whether to replace
+// the file only for the name it will return: a typed "zhang 2026.12.14" would be returned as it is
+// and never asked about. The ending is added to the typed name here, before the dialog's own
+// check, so that its replace question names the file that will be written.
+class EndingFileDialog : public QFileDialog {
+public:
+    EndingFileDialog(QWidget *parent, const QString &ending) : QFileDialog(parent), m_ending(ending)
+    {
+        setDefaultSuffix(ending);
+    }
+
+    void accept() override
+    {
+        auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!m_ending.isEmpty() && edit) {
+            const QString typed = edit->text();
+            if (!typed.isEmpty() && !QFileInfo(directory(), typed).isDir())
+                edit->setText(NameWithEnding(typed, m_ending));
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_ending;
+};
 
 // Qt's own dialog rather than the desktop's, so that it looks and behaves the same everywhere.
 class QtFileDialog : public FileDialogService {
 public:
     std::optional<QString> choose(const FileDialogRequest &request) override
     {
-        QFileDialog dialog(request.parent);
+        EndingFileDialog dialog(request.parent, request.ending);
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         const bool open = request.mode == FileDialogRequest::Mode::Open;
@@ -38,6 +68,8 @@ public:
         }
         if (!request.nameFilters.isEmpty())
             dialog.setNameFilters(request.nameFilters);
+        if (!request.folder.isEmpty())
+            dialog.setDirectory(request.folder);
         if (!request.proposedName.isEmpty())
             dialog.selectFile(request.proposedName);
         if (dialog.exec() != QDialog::Accepted)
@@ -69,8 +101,12 @@ bool CommonDialog::ShowSave()
 
 bool CommonDialog::show(FileDialogRequest::Mode mode)
 {
-    const FileDialogRequest request{mode, FileName, FileDialogNameFilters(Filter), m_owner};
+    const QString ending = mode == FileDialogRequest::Mode::Save ? DefaultExt : QString();
+    const FileDialogRequest request{mode, FileName, DialogStartFolder(InitDir), ending,
+                                    FileDialogNameFilters(Filter), m_owner};
     const std::optional<QString> chosen = InstalledService<FileDialogService>::get().choose(request);
-    FileName = chosen.value_or(QString());
+    FileName = chosen ? NameWithEnding(*chosen, ending) : QString();
+    if (chosen)
+        RememberDialogFolder(FileName);
     return chosen.has_value();
 }

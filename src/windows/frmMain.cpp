@@ -5,8 +5,11 @@
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
 #include "designer/configfilekind.h"
+#include "designer/designermodel.h"
+#include "designer/designerwindow.h"
 #include "designer/designerwindowcommands.h"
 #include "designer/frmDIY.h"
+#include "platform/dialogstartfolder.h"
 #include "platform/filedialog.h"
 #include "platform/fontdescription.h"
 #include "platform/messagebox.h"
@@ -238,6 +241,8 @@ void frmMain::cmdOpen_Click()
 {
     CommonDialog dlgSave(this);
     dlgSave.Filter = OpenConfigFilter();
+    if (DesignerWindow::isLoaded())
+        dlgSave.InitDir = FolderOfFile(DesignerWindow::model().UseFile());
     if (!dlgSave.ShowOpen())
         return;
     const QString path = dlgSave.FileName;

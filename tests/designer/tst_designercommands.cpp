@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -256,8 +257,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::newRow("with the extension") << "a.VQC" << "a.VQC";
+        QTest::newRow("with the extension in lower case") << "a.vqc" << "a.vqc";
         QTest::newRow("without an extension") << "a" << "a.VQC";
-        QTest::newRow("another extension is kept") << "a.txt" << "a.txt";
+        QTest::newRow("a dotted name") << "zhang 2026.12.14" << "zhang 2026.12.14.VQC";
+        QTest::newRow("another extension") << "a.txt" << "a.txt.VQC";
     }
     void saveAsNames()
     {
@@ -267,6 +270,89 @@ private Q_SLOTS:
         QVERIFY(m_commands->SaveAs());
         QVERIFY(QFileInfo::exists(path(written)));
         QCOMPARE(m_model->UseFile(), path(written));
+        QCOMPARE(dialogs().requests[0].ending, QStringLiteral("VQC"));
+        // Save writes in place from now on, without asking for a name.
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("7"));
+        QVERIFY(m_commands->Save());
+        QCOMPARE(dialogs().requests.size(), 1);
+        QCOMPARE(storedPrice(path(written)), QStringLiteral("7"));
+    }
+
+    void charactersGbkCannotHold_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("Yes writes them as ?") << MessageAnswer::Yes;
+        QTest::newRow("No writes nothing") << MessageAnswer::No;
+    }
+    void charactersGbkCannotHold()
+    {
+        QFETCH(MessageAnswer, answer);
+        const QString file = path(QStringLiteral("a.VQC"));
+        writeConfig(file, QStringLiteral("1"));
+        m_model->setUseFile(file);
+        m_model->setText(DesignerField::Hardware, 0, QString::fromUtf8("Core™ i7"));
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("2"));
+        m_model->setText(DesignerField::About, QString::fromUtf8("送 Office® 一套"));
+        boxes().answers = {answer};
+
+        QCOMPARE(m_commands->Save(), answer == MessageAnswer::Yes);
+
+        QCOMPARE(boxes().shown.size(), 1);
+        QVERIFY(boxes().shown[0].text.contains(QString::fromUtf8("™ ®")));
+        if (answer == MessageAnswer::Yes) {
+            // The window shows what the file now holds.
+            QCOMPARE(VQCConfigFile::Read(file)->rows[0].hardware, QStringLiteral("Core? i7"));
+            QCOMPARE(m_model->text(DesignerField::Hardware, 0), QStringLiteral("Core? i7"));
+            QCOMPARE(m_model->text(DesignerField::About), QString::fromUtf8("送 Office? 一套"));
+            QVERIFY(!m_model->IfSave());
+        } else {
+            QCOMPARE(storedPrice(file), QStringLiteral("1"));
+            QCOMPARE(m_model->text(DesignerField::Hardware, 0), QString::fromUtf8("Core™ i7"));
+            QVERIFY(m_model->IfSave());
+        }
+    }
+
+    // Where Open and Save As start, and the name Save As proposes.
+    void dialogsStartWhereTheUserWorks_data()
+    {
+        QTest::addColumn<QString>("useFile");    // the designer's file, "" for none
+        QTest::addColumn<QString>("lastFolder"); // the last folder used, "" for none
+        QTest::addColumn<QString>("folder");     // where both dialogs start: "file", "last" or "documents"
+        QTest::addColumn<QString>("proposed");   // the name Save As proposes, in the file's folder
+        QTest::newRow("the file's folder") << "work/a.VQC" << "last" << "file" << "a.VQC";
+        QTest::newRow("an imported file becomes a .VQC") << "work/old.DI4" << "" << "file" << "old.VQC";
+        QTest::newRow("no file: the last folder") << "" << "last" << "last" << "";
+        QTest::newRow("last folder gone: documents") << "" << "gone" << "documents" << "";
+        QTest::newRow("nothing known: documents") << "" << "" << "documents" << "";
+    }
+    void dialogsStartWhereTheUserWorks()
+    {
+        QFETCH(QString, useFile);
+        QFETCH(QString, lastFolder);
+        QFETCH(QString, folder);
+        QFETCH(QString, proposed);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        QVERIFY(QDir().mkpath(path("work")) && QDir().mkpath(path("last")));
+        if (!lastFolder.isEmpty())
+            SettingsStore::SaveSetting("Settings", "LastFolder", path(lastFolder));
+        m_model->setUseFile(useFile.isEmpty() ? QString() : path(useFile));
+        m_commands->Open();
+        m_commands->SaveAs();
+        QCOMPARE(dialogs().requests.size(), 2);
+        const QString expected = folder == "file" ? path("work") : folder == "last" ? path("last") : documents;
+        QCOMPARE(dialogs().requests[0].folder, expected);
+        QCOMPARE(dialogs().requests[1].folder, expected);
+        QCOMPARE(dialogs().requests[1].proposedName, proposed.isEmpty() ? QString() : path("work/" + proposed));
+
+        // A confirmed dialog's folder is the next one's start.
+        QVERIFY(QDir().mkpath(path("elsewhere")));
+        dialogs().answers = {path("elsewhere/b")};
+        m_model->setUseFile(QString());
+        QVERIFY(m_commands->SaveAs());
+        m_model->setUseFile(QString());
+        m_commands->Open();
+        QCOMPARE(dialogs().requests.last().folder, path("elsewhere"));
     }
 
     void saveAsRemembersTheName()

@@ -172,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(m_window->strOut.isEmpty()); // the forum text is not kept
     }
 
-    void savesTextUnderTheTypedName()
+    void savesTextWithItsEnding()
     {
         writeBytes(path("report"), "old content");
         dialog().answers = {path("report")};
@@ -180,14 +180,45 @@ private Q_SLOTS:
         m_window->SaveTextReport();
         QCOMPARE(dialog().requests[0].mode, FileDialogRequest::Mode::Save);
         QCOMPARE(dialog().requests[0].nameFilters.first(), QStringLiteral("文本文件 (*.TXT) (*.[tT][xX][tT])"));
+        QCOMPARE(dialog().requests[0].ending, QStringLiteral("TXT"));
         const QString report = TextReport(m_snapshot.configuration, m_snapshot.totalText);
         QCOMPARE(m_window->strOut, report);
         QVERIFY(report.endsWith(QStringLiteral("客户ก\r\n")));
-        const QByteArray bytes = contents(path("report"));
+        // The user was told which character becomes "?", and answered Yes.
+        QCOMPARE(messages().shown.size(), 1);
+        QVERIFY(messages().shown[0].text.contains(QStringLiteral("ก")));
+        const QByteArray bytes = contents(path("report.TXT"));
         QCOMPARE(bytes, TextFile::encode(report) + "\r\n");
         QVERIFY(bytes.endsWith(QByteArray("\xbf\xcd\xbb\xa7?\r\n\r\n")));
-        QVERIFY(!QFile::exists(path("report.TXT")));
-        QVERIFY(messages().shown.isEmpty());
+        QCOMPARE(contents(path("report")), QByteArray("old content"));
+    }
+
+    void charactersGbkCannotHoldMayCancel_data()
+    {
+        QTest::addColumn<bool>("web");
+        QTest::newRow("text") << false;
+        QTest::newRow("web page") << true;
+    }
+
+    void charactersGbkCannotHoldMayCancel()
+    {
+        QFETCH(bool, web);
+        m_snapshot.configuration.rows[0].hardware = QString::fromUtf8("Core™ i7");
+        dialog().answers = {path("quote")};
+        messages().answers = {MessageAnswer::No};
+        web ? m_window->SaveHtmlReport() : m_window->SaveTextReport();
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].buttons, MessageButtons::YesNo);
+        QVERIFY(messages().shown[0].text.contains(QString::fromUtf8("™")));
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    void webPageGetsItsEnding()
+    {
+        dialog().answers = {path("zhang 2026.12.14")};
+        m_window->SaveHtmlReport();
+        QCOMPARE(dialog().requests[0].ending, QStringLiteral("HTM"));
+        QVERIFY(QFile::exists(path("zhang 2026.12.14.HTM")));
     }
 
     void emptyConfigurationEndsWithEmptyLine()

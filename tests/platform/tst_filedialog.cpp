@@ -8,6 +8,9 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +77,56 @@ private Q_SLOTS:
         });
         QVERIFY(dlg.ShowSave());
         QCOMPARE(dlg.FileName, dir.filePath(QStringLiteral("report")));
+    }
+
+    // The ending is added before the dialog's own replace question, so the question is asked
+    // for the file that will be written.
+    void realDialogAddsTheEndingBeforeItAsks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("no ending, file exists") << "noext" << "noext.VQC" << true;
+        QTest::newRow("ending typed, file exists") << "noext.VQC" << "noext.VQC" << true;
+        QTest::newRow("dotted name") << "zhang 2026.12.14" << "zhang 2026.12.14.VQC" << false;
+        QTest::newRow("ending in lower case") << "new.vqc" << "new.vqc" << false;
+    }
+
+    void realDialogAddsTheEndingBeforeItAsks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, asked);
+        QTemporaryDir dir;
+        QFile existing(dir.filePath(QStringLiteral("noext.VQC")));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        CommonDialog dlg;
+        dlg.Filter = QStringLiteral("Velquin新版文件(*.VQC)|*.VQC");
+        dlg.DefaultExt = QStringLiteral("VQC");
+        dlg.InitDir = dir.path();
+        QString question;
+        whenDialogShows([&](QFileDialog *dialog) {
+            QCOMPARE(QDir(dialog->directory()).absolutePath(), QDir(dir.path()).absolutePath());
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setText(typed);
+            // The replace question is modal too: answer it Yes from a timer.
+            QTimer::singleShot(0, [&question] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            static_cast<QDialog *>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject(); // a test failure must not leave the dialog waiting
+        });
+        QVERIFY(dlg.ShowSave());
+        QCOMPARE(dlg.FileName, dir.filePath(written));
+        QCOMPARE(!question.isEmpty(), asked);
+        if (asked)
+            QVERIFY2(question.contains(QStringLiteral("noext.VQC")), qPrintable(question));
     }
 
     void realDialogCancel()
