@@ -1,6 +1,8 @@
 #include "designer/editcombo.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -22,9 +24,35 @@ EditCombo::EditCombo(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(edit, &QLineEdit::textEdited, this, &EditCombo::Change);
     connect(this, &QComboBox::activated, this, [this](int position) {
+        lineEdit()->setCursorPosition(0); // a picked name shows from its start
         if (!m_finishingEdit)
             Q_EMIT Click(position);
     });
+    connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
+        const int room = edit->contentsRect().width() - 4;
+        setToolTip(edit->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+    });
+}
+
+void EditCombo::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget *popup = view()->window();
+    const QScreen *screen = this->screen();
+    if (!screen || popup == window())
+        return;
+    const QRect available = screen->availableGeometry();
+    // What the popup has beside its entries: its frame, and the scroll bar of a long list.
+    const int besideEntries = popup->width() - view()->viewport()->width();
+    const int wanted = std::min(view()->sizeHintForColumn(0) + besideEntries, available.width());
+    if (wanted <= popup->width())
+        return;
+    QRect place = popup->geometry();
+    place.setWidth(wanted);
+    if (place.right() > available.right())
+        place.moveRight(available.right());
+    place.moveLeft(std::max(place.left(), available.left()));
+    popup->setGeometry(place);
 }
 
 void EditCombo::setText(const QString &text)

@@ -9,7 +9,8 @@
 //   Click(position): an entry was picked from the list or with the arrow keys or wheel (the edit
 //   text then shows that entry, which is not a Change). A typed text that happens to equal an
 //   entry stays a typed text when editing finishes (Enter, focus out): it is no pick.
-// Assign texts through setText(); QComboBox::setEditText would bypass Change.
+// Assign texts through setText(); QComboBox::setEditText would bypass Change. A picked or
+// assigned text shows from its start, and the field's tip holds a text longer than the field.
 class EditCombo : public QComboBox {
     Q_OBJECT
 
@@ -24,6 +25,10 @@ public:
     void showText(const QString &text);
     // Replaces the list, keeping the edit text (an entry equal to it becomes the current one).
     void setList(const QStringList &entries);
+
+    // The list opens as wide as its longest entry (within the screen), not as narrow as the field,
+    // so long model names are read whole.
+    void showPopup() override;
 
 protected:
     // The wheel picks only in the focused box, so scrolling over the window changes no row.

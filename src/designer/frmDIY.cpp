@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QValidator>
 
@@ -47,6 +49,11 @@ constexpr int StatusHeight = 315;
 constexpr int RowHeight = 300;
 constexpr int FirstRowTop = 240; // below the frame's caption
 constexpr int SellTop = 180;     // the dealer fields, likewise below the caption
+constexpr int CorpLeft = 960;    // the first row column: the part captions end before it
+constexpr int NumberLeft = 5040; // the first column after the warranty
+constexpr int MatterWidth = 735;
+// The longest warranty the box shows whole, as the shop writes it.
+const QString LongWarranty = QStringLiteral("三年保修");
 
 const QColor RowBack(240, 240, 253);
 const QColor SellBack(255, 238, 238);
@@ -67,18 +74,12 @@ void colour(QWidget *widget, const QColor &back)
     widget->setPalette(palette);
 }
 
-// A caption ending at the right edge of `geometry`; where the face standing for 宋体 is wider than
-// the layout allows, the caption's font shrinks until the text fits.
+// A caption ending at the right edge of `geometry`.
 QLabel *rightLabel(const QString &text, QWidget *parent, const QRect &geometry, QWidget *buddy)
 {
     auto *label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(geometry);
-    QFont font = label->font();
-    while (QFontMetrics(font).horizontalAdvance(text) > geometry.width() && font.pixelSize() > 9) {
-        font.setPixelSize(font.pixelSize() - 1);
-        label->setFont(font);
-    }
     label->setBuddy(buddy);
     return label;
 }
@@ -109,6 +110,18 @@ frmDIY::frmDIY(QWidget *parent)
     auto *client = new QWidget(this);
     setCentralWidget(client);
 
+    m_general = new QGroupBox(QStringLiteral("基本配置"), client);
+    m_other = new QGroupBox(QStringLiteral("扩展配置"), client);
+    m_sell = new QGroupBox(QStringLiteral("备注信息"), client);
+    measureRoom();
+    const int frameWidth = toPixels(FrameWidth) + m_room.caption + m_room.warranty;
+    const int frameGrowth = m_room.title + m_room.bottom;
+    m_general->setGeometry(toPixels(FrameLeft), toPixels(GeneralTop), frameWidth, toPixels(GeneralHeight) + frameGrowth);
+    m_other->setGeometry(toPixels(FrameLeft), toPixels(LowerTop) + frameGrowth, frameWidth,
+                         toPixels(LowerHeight) + frameGrowth);
+    m_sell->setGeometry(m_other->geometry());
+    m_sell->hide();
+
     // Column heads above the row columns.
     QFont bold = font();
     bold.setBold(true);
@@ -117,16 +130,9 @@ frmDIY::frmDIY(QWidget *parent)
     for (const auto &[text, left] : heads) {
         auto *head = new QLabel(QString::fromUtf8(text), client);
         head->setFont(bold);
-        head->move(toPixels(FrameLeft + left), toPixels(60));
+        head->move(toPixels(FrameLeft) + columnX(left), toPixels(60));
     }
 
-    m_general = new QGroupBox(QStringLiteral("基本配置"), client);
-    m_general->setGeometry(Twips::rect(FrameLeft, GeneralTop, FrameWidth, GeneralHeight));
-    m_other = new QGroupBox(QStringLiteral("扩展配置"), client);
-    m_other->setGeometry(Twips::rect(FrameLeft, LowerTop, FrameWidth, LowerHeight));
-    m_sell = new QGroupBox(QStringLiteral("备注信息"), client);
-    m_sell->setGeometry(m_other->geometry());
-    m_sell->hide();
     buildRows(m_general, 0, 13);
     buildRows(m_other, 14, PartCount - 1);
     buildSellerFields();
@@ -141,18 +147,20 @@ frmDIY::frmDIY(QWidget *parent)
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
         label->setPalette(palette);
     }
-    totalCaption->move(toPixels(FrameLeft), toPixels(TotalTop));
+    const int totalTop = toPixels(TotalTop) + 2 * frameGrowth;
+    totalCaption->move(toPixels(FrameLeft), totalTop);
     totalCaption->adjustSize();
-    m_total->move(totalCaption->geometry().right() + 1, toPixels(TotalTop));
+    m_total->move(totalCaption->geometry().right() + 1, totalTop);
     totalCaption->setBuddy(m_total);
 
+    const int extraWidth = m_room.caption + m_room.warranty;
     auto *column = new QWidget(client);
-    column->setGeometry(Twips::rect(WindowWidth - CommandWidth - 120, 0, CommandWidth, TotalTop));
+    column->setGeometry(toPixels(WindowWidth - CommandWidth - 120) + extraWidth, 0, toPixels(CommandWidth), totalTop);
     buildCommands(column);
     buildStatusBar();
     new DesignerWindowCommands(*this); // the commands and the menu bar, which takes its height
 
-    client->setFixedSize(toPixels(WindowWidth - 120), toPixels(TotalTop + 300));
+    client->setFixedSize(toPixels(WindowWidth - 120) + extraWidth, totalTop + toPixels(300));
     setFixedSize(sizeHint());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) // it has no owner: centred on the screen
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -200,29 +208,65 @@ void frmDIY::closeEvent(QCloseEvent *event)
     event->setAccepted(DesignerWindowCommands::of(*this).queryClose());
 }
 
+void frmDIY::measureRoom()
+{
+    // The frames' titles take the height the style gives them; the first row starts below.
+    m_room.title = std::max(0, m_general->contentsMargins().top() + 1 - toPixels(FirstRowTop));
+    // And the last of the fourteen rows ends above the frame's lower border.
+    const int belowRows = toPixels(GeneralHeight) - toPixels(FirstRowTop + 14 * RowHeight);
+    m_room.bottom = std::max(0, m_general->contentsMargins().bottom() + 1 - belowRows);
+    // The widest part caption, from inside the frame's border to a small gap before the row.
+    int widest = 0;
+    for (const QString &name : PartNames())
+        widest = std::max(widest, m_general->fontMetrics().horizontalAdvance(name + QStringLiteral("：")));
+    const int captionRight = m_general->contentsMargins().left() + 2 + widest + 4;
+    m_room.caption = std::max(0, captionRight - toPixels(CorpLeft));
+    // The warranty box shows a warranty of four characters beside its drop-down button.
+    QStyleOptionComboBox box;
+    box.initFrom(m_general);
+    box.editable = true;
+    const QSize text(m_general->fontMetrics().horizontalAdvance(LongWarranty), toPixels(RowHeight));
+    const int warrantyWidth = style()->sizeFromContents(QStyle::CT_ComboBox, &box, text, nullptr).width();
+    m_room.warranty = std::max(0, warrantyWidth - toPixels(MatterWidth));
+}
+
+int frmDIY::columnX(int left) const
+{
+    return toPixels(left) + (left >= CorpLeft ? m_room.caption : 0) + (left >= NumberLeft ? m_room.warranty : 0);
+}
+
 void frmDIY::buildRows(QWidget *frame, int first, int last)
 {
     for (int i = first; i <= last; ++i) {
-        const int top = FirstRowTop + RowHeight * (i - first);
+        const int top = toPixels(FirstRowTop + RowHeight * (i - first)) + m_room.title;
+        const int height = toPixels(RowHeight);
+        const auto place = [&](QWidget *w, int left, int width) {
+            w->setGeometry(columnX(left), top, toPixels(width), height);
+        };
         Row &row = m_rows[i];
         row.corp = new EditCombo(frame);
-        row.corp->setGeometry(Twips::rect(960, top, 1155, RowHeight));
+        place(row.corp, CorpLeft, 1155);
         row.hardware = new EditCombo(frame);
-        row.hardware->setGeometry(Twips::rect(2100, top, 2235, RowHeight));
+        place(row.hardware, 2100, 2235);
         row.matter = new EditCombo(frame);
-        row.matter->setGeometry(Twips::rect(4320, top, 735, RowHeight));
+        place(row.matter, 4320, MatterWidth);
+        row.matter->resize(row.matter->width() + m_room.warranty, height);
         row.matter->setList(DesignerModel::warrantyChoices());
         row.number = new QLineEdit(frame);
-        row.number->setGeometry(Twips::rect(5040, top, 380, RowHeight));
+        place(row.number, NumberLeft, 380);
         row.number->setAlignment(Qt::AlignRight);
         if (i >= 14)
             row.number->setValidator(new OneCharacter(row.number));
         row.price = new QLineEdit(frame);
-        row.price->setGeometry(Twips::rect(5400, top, 735, RowHeight));
+        place(row.price, 5400, 735);
         for (QWidget *w : std::initializer_list<QWidget *>{row.corp, row.hardware, row.matter, row.number, row.price})
             colour(w, RowBack);
         const QString name = PartNames()[i];
-        row.caption = rightLabel(name + QStringLiteral("："), frame, Twips::rect(0, top, 900, RowHeight), row.corp);
+        // The captions end where they did, or further right when the font needs it; never at the
+        // frame's border.
+        const int captionLeft = frame->contentsMargins().left() + 2;
+        row.caption = rightLabel(name + QStringLiteral("："), frame,
+                                 QRect(captionLeft, top, columnX(CorpLeft) - 4 - captionLeft, height), row.corp);
         row.corp->setAccessibleName(name + QStringLiteral(" 品牌"));
         row.hardware->setAccessibleName(name + QStringLiteral(" 型号"));
         row.matter->setAccessibleName(name + QStringLiteral(" 质保期"));
@@ -237,20 +281,25 @@ void frmDIY::buildSellerFields()
                                                             {"经销商电话：", &m_sellerPhone},
                                                             {"客户名称：", &m_ownName},
                                                             {"客户电话：", &m_ownPhone}};
-    int top = SellTop;
+    // Below the frame's title, and as wide as the frame grew.
+    const int left = toPixels(1320);
+    const int width = toPixels(4755) + m_room.caption + m_room.warranty;
+    const int labelLeft = m_sell->contentsMargins().left() + 2;
+    const QRect label(labelLeft, 0, left - 4 - labelLeft, toPixels(RowHeight));
+    int top = std::max(toPixels(SellTop), m_sell->contentsMargins().top() + 1);
     for (const auto &[caption, edit] : fields) {
         *edit = new QLineEdit(m_sell);
-        (*edit)->setGeometry(Twips::rect(1320, top, 4755, RowHeight));
+        (*edit)->setGeometry(left, top, width, toPixels(RowHeight));
         colour(*edit, SellBack);
-        rightLabel(QString::fromUtf8(caption), m_sell, Twips::rect(0, top, 1260, RowHeight), *edit);
-        top += 300;
+        rightLabel(QString::fromUtf8(caption), m_sell, label.translated(0, top), *edit);
+        top += toPixels(300);
     }
     m_about = new QPlainTextEdit(m_sell);
-    m_about->setGeometry(Twips::rect(1320, top, 4755, 630));
+    m_about->setGeometry(left, top, width, toPixels(630));
     m_about->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_about->setTabChangesFocus(true); // Tab goes on to the next field, as in every other box
     colour(m_about, SellBack);
-    rightLabel(QStringLiteral("备注："), m_sell, Twips::rect(0, top, 1260, RowHeight), m_about);
+    rightLabel(QStringLiteral("备注："), m_sell, label.translated(0, top), m_about);
 }
 
 void frmDIY::buildCommands(QWidget *column)

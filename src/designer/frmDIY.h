@@ -88,6 +88,18 @@ private:
         QLineEdit *price = nullptr;
     };
 
+    // What the platform's fonts and frames need beyond the layout in twips, in pixels: the
+    // frames' titles above the first row and their borders below the last, the widest part
+    // caption left of the rows, and a warranty of four characters. The columns keep their order
+    // and widths; the window grows by these.
+    struct Room {
+        int title = 0;
+        int bottom = 0;
+        int caption = 0;
+        int warranty = 0;
+    };
+    void measureRoom();
+    int columnX(int left) const; // a row column's left edge in twips, in pixels inside its frame
     void buildRows(QWidget *frame, int first, int last);
     void buildSellerFields();
     void buildCommands(QWidget *column);
@@ -100,6 +112,7 @@ private:
     bool reportUnreadable(bool opened, const QString &path);
 
     DesignerModel m_model;
+    Room m_room;
     std::array<Row, PartCount> m_rows;
     QLineEdit *m_sellName = nullptr;
     QLineEdit *m_sellerPhone = nullptr;

@@ -5,7 +5,9 @@
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 
+#include <QAbstractItemView>
 #include <QGroupBox>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +55,8 @@ private Q_SLOTS:
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
         PriceCatalog()[0].Corp[0].Model = {{"Core i5", 1200, ""}, {"Core i9", 3500, ""}};
+        PriceCatalog()[0].Corp[1].Model = {
+            {QString::fromUtf8("锐龙 9 7950X3D 盒装 十六核心 三十二线程 AM5 接口 带三级缓存加强版"), 4999, ""}, {"R5", 999, ""}};
     }
 
     void init()
@@ -86,22 +90,55 @@ private Q_SLOTS:
         QVERIFY(!window().IfSave());
     }
 
+    // The layout in twips, made room in where the platform's fonts need it: nothing overlaps,
+    // no caption touches a frame's border or title, the columns keep their order and widths.
     void layoutInPixels()
     {
-        QCOMPARE(window().fmeGeneral()->geometry(), QRect(8, 24, 421, 297));
-        QCOMPARE(window().fmeOther()->geometry(), QRect(8, 324, 421, 145));
+        QCOMPARE(window().fmeGeneral()->pos(), QPoint(8, 24));
         QCOMPARE(window().fmeSell()->geometry(), window().fmeOther()->geometry());
-        QCOMPARE(window().cboCorp(0)->geometry(), QRect(64, 16, 77, 20));
-        QCOMPARE(window().txtPrice(13)->geometry(), QRect(360, 16 + 13 * 20, 49, 20));
-        QCOMPARE(window().txtNumber(14)->geometry(), QRect(336, 16, 25, 20));
+        QVERIFY(window().fmeGeneral()->geometry().bottom() < window().fmeOther()->geometry().top());
+        QCOMPARE(window().txtPrice(0)->width(), 49);
+        QCOMPARE(window().txtNumber(14)->width(), 25);
+        QCOMPARE(window().cboCorp(0)->width(), 77);
+        QCOMPARE(window().txtHardw(0)->width(), 149);
         QCOMPARE(window().commandButton(8)->geometry(), QRect(8, 20 + 8 * 44, 73, 29));
         QCOMPARE(window().txtNumber(0)->palette().color(QPalette::Base), QColor(240, 240, 253));
         for (int i = 0; i < PartCount; ++i) {
+            const QWidget *frame = window().cboCorp(i)->parentWidget();
+            const QRect inside = frame->contentsRect();
             const QLabel *caption = window().lblHardware(i);
+            const QList<QWidget *> row{window().cboCorp(i), window().txtHardw(i), window().txtMatter(i),
+                                       window().txtNumber(i), window().txtPrice(i)};
             QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
                      qPrintable(caption->text()));
-            QCOMPARE(caption->geometry().right(), 59);
+            QVERIFY2(caption->x() > inside.left(), qPrintable(caption->text())); // clear of the border
+            QVERIFY2(caption->y() >= inside.top(), qPrintable(caption->text())); // below the title
+            QVERIFY(caption->geometry().right() < row[0]->x());
+            QCOMPARE(row[0]->y(), i == 0 || i == 14 ? caption->y() : window().cboCorp(i - 1)->y() + 20);
+            for (int k = 0; k < row.size(); ++k) {
+                QVERIFY2(inside.contains(row[k]->geometry()), qPrintable(QStringLiteral("row %1 field %2: %3,%4 %5x%6 outside %7,%8 %9x%10").arg(i).arg(k).arg(row[k]->x()).arg(row[k]->y()).arg(row[k]->width()).arg(row[k]->height()).arg(inside.x()).arg(inside.y()).arg(inside.width()).arg(inside.height())));
+                QCOMPARE(row[k]->height(), 20);
+                if (k > 0) // neighbours share at most a border pixel, as the columns in twips do
+                    QVERIFY(row[k - 1]->geometry().right() <= row[k]->x());
+            }
         }
+        // The warranty box shows more than "一年".
+        const EditCombo *matter = window().txtMatter(0);
+        QVERIFY(matter->lineEdit()->width() >= matter->fontMetrics().horizontalAdvance(QStringLiteral("三年保修")));
+        // The dealer and notes fields, below their frame's title and clear of its border.
+        window().showSellerNotes();
+        const QRect sellInside = window().fmeSell()->contentsRect();
+        for (QWidget *field : std::initializer_list<QWidget *>{window().txtSellname(), window().txtOwnPhone(), window().txtAbout()})
+            QVERIFY(sellInside.contains(field->geometry()));
+        for (const QLabel *label : window().fmeSell()->findChildren<QLabel *>()) {
+            QVERIFY(label->x() > sellInside.left());
+            QVERIFY(label->y() >= sellInside.top());
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        }
+        // The total below both frames, the command column beside them.
+        QVERIFY(window().lblPrice()->y() > window().fmeOther()->geometry().bottom());
+        QVERIFY(window().commandButton(0)->mapTo(&window(), QPoint()).x()
+                > window().fmeGeneral()->mapTo(&window(), QPoint(window().fmeGeneral()->width(), 0)).x());
     }
 
     void detailSettingShowsTheNotes_data()
@@ -209,6 +246,40 @@ private Q_SLOTS:
         QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("3500"));
         QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 3500元"));
         QVERIFY(window().IfSave());
+    }
+
+    void longModelNamesAreReadable()
+    {
+        EditCombo *corp = window().cboCorp(0);
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down);
+        QTest::keyClick(corp, Qt::Key_Down); // AMD
+        EditCombo *model = window().txtHardw(0);
+        const QString longName = PriceCatalog()[0].Corp[1].Model[0].Name;
+
+        // The open list is as wide as its longest entry, within the screen.
+        model->showPopup();
+        QWidget *popup = model->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        const QRect screen = model->screen()->availableGeometry();
+        QVERIFY2(model->view()->viewport()->width() >= model->view()->sizeHintForColumn(0)
+                     || popup->width() == screen.width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(model->view()->viewport()->width()).arg(model->view()->sizeHintForColumn(0))));
+        QVERIFY(popup->width() > model->width());
+        QVERIFY(screen.contains(popup->geometry()));
+        model->hidePopup();
+
+        // A picked name shows from its start; the whole of it is in the field's tip.
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(model->Text(), longName);
+        QCOMPARE(model->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(model->toolTip(), longName);
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(model->toolTip(), QString()); // "R5" fits
+        // So does an assigned one.
+        window().model().setText(DesignerField::Hardware, 0, longName);
+        QCOMPARE(model->lineEdit()->cursorPosition(), 0);
     }
 
     void theWheelPicksOnlyInTheFocusedBox()
