@@ -1,12 +1,35 @@
 #include "windows/pagecommands.h"
 
 #include "app/makerpages.h"
+#include "platform/messagebox.h"
 #include "platform/programdir.h"
 #include "platform/settingsstore.h"
 #include "platform/shellopen.h"
 #include "windows/showbrowserpage.h"
 
+#include <QApplication>
+
+namespace {
+
+bool isWebAddress(const QString &page)
+{
+    return page.startsWith(QLatin1String("https://")) || page.startsWith(QLatin1String("http://"));
+}
+
+} // namespace
+
 namespace PageCommands {
+
+void OpenMakerPage(const QString &page)
+{
+    if (!isWebAddress(page)) {
+        ShowBrowserPage(ProgramDir::file(page));
+        return;
+    }
+    if (!ShellOpen(page))
+        MsgBox(QStringLiteral("无法打开网址：%1\n系统中没有可以打开网页的浏览器，或者它无法启动。").arg(page),
+               MessageIcon::Exclamation, MessageButtons::Ok, QApplication::activeWindow());
+}
 
 void ShowHelp()
 {
@@ -25,22 +48,23 @@ void ShowHardwareInfo()
 
 void ShowUpdatePage()
 {
-    ShowBrowserPage(QString::fromLatin1(MakerPages::Update));
+    const QString page = QString::fromLatin1(MakerPages::Update);
+    ShowBrowserPage(isWebAddress(page) ? page : ProgramDir::file(page));
 }
 
 void OpenHomePage()
 {
-    ShellOpen(QString::fromLatin1(MakerPages::Home));
+    OpenMakerPage(QString::fromLatin1(MakerPages::Home));
 }
 
 void OpenForum()
 {
-    ShellOpen(QString::fromLatin1(MakerPages::Forum));
+    OpenMakerPage(QString::fromLatin1(MakerPages::Forum));
 }
 
 void OpenFaq()
 {
-    ShellOpen(QString::fromLatin1(MakerPages::Faq));
+    OpenMakerPage(QString::fromLatin1(MakerPages::Faq));
 }
 
 void ShowHardwarePrices()

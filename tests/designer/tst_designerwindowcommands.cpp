@@ -8,7 +8,6 @@
 #include "platform/programend.h"
 #include "platform/scriptedfiledialog.h"
 #include "platform/scriptedmessagebox.h"
-#include "app/makerpages.h"
 #include "platform/settingsstore.h"
 #include "platform/shellopen.h"
 #include "platform/textfile.h"
@@ -245,9 +244,9 @@ private Q_SLOTS:
         QTest::newRow("hardware information") << "mnuViewDetail" << "hard.htm" << "" << true;
         QTest::newRow("help") << "mnuHelpHelp" << "help/index.htm" << "" << true;
         QTest::newRow("version history") << "mnuHelpWhatsnew" << "whatsnew.htm" << "" << true;
-        QTest::newRow("update") << "mnuHelpUpdate" << MakerPages::Update << "" << true;
-        QTest::newRow("forum") << "mnuHelpBBS" << "" << MakerPages::Forum << true;
-        QTest::newRow("home page") << "mnuHelpHome" << "" << MakerPages::Home << true;
+        QTest::newRow("update") << "mnuHelpUpdate" << "help/update.htm" << "" << true;
+        QTest::newRow("forum") << "mnuHelpBBS" << "help/forum.htm" << "" << true;
+        QTest::newRow("home page") << "mnuHelpHome" << "help/home.htm" << "" << true;
         for (const char *item : {"mnuViewPrice", "mnuToolsHard", "mnuToolsDIY", "mnuToolsWiz", "mnuToolsSet"})
             QTest::newRow(item) << item << "" << "" << false;
     }

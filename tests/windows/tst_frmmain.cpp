@@ -1,5 +1,4 @@
 #include "app/forms.h"
-#include "app/makerpages.h"
 #include "controls/button/skinbutton.h"
 #include "designer/frmDIY.h"
 #include "platform/scriptedfiledialog.h"
@@ -14,6 +13,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
 #include "windows/frmWeb.h"
+#include "windows/pagecommands.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -176,10 +176,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("browserPage");
         QTest::addColumn<QString>("shellAddress");
         QTest::newRow("help") << "cmdHelp" << "help/index.htm" << "";
-        QTest::newRow("update") << "cmdUpdate" << MakerPages::Update << "";
-        QTest::newRow("home") << "cmdHome" << "" << MakerPages::Home;
+        // The maker's pages are pages of the help until they exist on the web.
+        QTest::newRow("update") << "cmdUpdate" << "help/update.htm" << "";
+        QTest::newRow("home") << "cmdHome" << "help/home.htm" << "";
         QTest::newRow("version history") << "cmdWhatnew" << "whatsnew.htm" << "";
-        QTest::newRow("FAQ") << "cmdOwner" << "" << MakerPages::Faq;
+        QTest::newRow("FAQ") << "cmdOwner" << "help/faq.htm" << "";
     }
     void pageButtons()
     {
@@ -192,6 +193,37 @@ private Q_SLOTS:
                                      : m_dir.filePath(browserPage);
         QCOMPARE(this->browserPage(), expected);
         QCOMPARE(shell().addresses, shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
+    }
+
+    // A maker's page that is a web address opens in the default browser; when the desktop
+    // cannot open it, the user is told.
+    void makerPageOnTheWeb_data()
+    {
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the desktop opens it") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void makerPageOnTheWeb()
+    {
+        QFETCH(bool, opens);
+        struct Shell : RecordingShellOpen {
+            bool opens = true;
+            bool openAddress(const QString &address) override
+            {
+                RecordingShellOpen::openAddress(address);
+                return opens;
+            }
+        };
+        auto owned = std::make_unique<Shell>();
+        owned->opens = opens;
+        ScopedService<ShellOpenService> shell(std::move(owned));
+        const QString address = QStringLiteral("https://velquin.example.org/faq/");
+        PageCommands::OpenMakerPage(address);
+        QCOMPARE(static_cast<Shell &>(*shell).addresses, QStringList{address});
+        QCOMPARE(browserPage(), QString());
+        QCOMPARE(boxes().shown.size(), opens ? 0 : 1);
+        if (!opens)
+            QVERIFY(boxes().shown[0].text.contains(address));
     }
 
     void hardwareTileShowsTheHardwarePage()
