@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds the project in build/ (Release with debug information).
+# Configures and builds the project in build/ (Release with debug information). With arguments,
+# builds only those targets (run.sh builds the program and its browser module).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-# ccache, when installed, lets a rebuild of an unchanged file cost nothing.
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+# A configured tree is not configured again: the build itself re-runs CMake when a CMake file
+# changed.
+if [ ! -f "$top/build/build.ninja" ]; then
+  # ccache, when installed, lets a rebuild of an unchanged file cost nothing.
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+fi
 # At most four jobs unless VELQUIN_JOBS says otherwise: the build machines are shared.
 jobs=${VELQUIN_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
-cmake --build "$top/build" --parallel "$jobs"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$top/build" --parallel "$jobs" "${targets[@]}"

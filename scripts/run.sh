@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and starts the program on the sample catalogue in data/
-# (copied next to the executable by the build). Arguments go to the program.
+# Installs what is missing, builds the program and its browser module (not the tests), and starts
+# it on the sample catalogue in data/ (copied next to the executable by the build). Arguments go
+# to the program.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/setup.sh"
-"$here/build.sh"
+"$here/build.sh" velquin velquin_webengine
 exec "$here/../build/src/velquin" "$@"
