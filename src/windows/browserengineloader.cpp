@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <unistd.h>
 
 namespace BrowserEngineLoader {
@@ -35,6 +36,17 @@ QString modulePath()
 
 namespace {
 
+// The engine reports its set-up (graphics, surfaces, parameters) line by line on the terminal
+// at the first browser window. Those reports are for whoever asks: QT_LOGGING_RULES (or
+// QT_LOGGING_CONF) brings them back, as its rules go before these; so do Chromium flags of the
+// user's own.
+void QuietEngineStart()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
+}
+
 using CreateEngine = BrowserEngine *(*)(QWidget *);
 
 class ModuleBrowserEngineFactory : public BrowserEngineFactory {
@@ -58,6 +70,7 @@ private:
         // engine starts. An ordinary user keeps the sandbox.
         if (::geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        QuietEngineStart();
         ShareOpenGLContextsForBrowser();
         QLibrary library(path);
         auto create = reinterpret_cast<CreateEngine>(library.resolve(BrowserEngineEntryPoint));
