@@ -1,5 +1,6 @@
 #include "app/mdlVelquin.h"
 
+#include "app/catalogcorpcell.h"
 #include "app/catalogfiles.h"
 #include "app/clsRegistry.h"
 #include "app/forms.h"
@@ -40,6 +41,7 @@ void RegisterFileType()
 void LoadCorpList()
 {
     LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
+    CatalogCorpNames() = CorpNames(); // the positions the catalogue is indexed by for the run
 }
 
 // Returns the price lists whose reading stopped before lines that hold models.
@@ -47,7 +49,8 @@ QList<PriceListStop> LoadPriceLists()
 {
     QList<PriceListStop> stops;
     for (const char *name : {"price.nte", "priceself.nte"}) {
-        if (std::optional<PriceListStop> stop = LoadPriceList(ProgramDir::file(QLatin1String(name)), CorpNames(), PriceCatalog()))
+        if (std::optional<PriceListStop> stop
+            = LoadPriceList(ProgramDir::file(QLatin1String(name)), CatalogCorpNames(), PriceCatalog()))
             stops << *stop;
     }
     return stops;

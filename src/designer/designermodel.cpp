@@ -1,5 +1,6 @@
 #include "designer/designermodel.h"
 
+#include "app/catalogcorpcell.h"
 #include "app/leadingnumber.h"
 #include "app/signednumbertext.h"
 #include "designer/resetconfiguration.h"
@@ -35,14 +36,21 @@ QString DesignerModel::baseName(const QString &path)
 }
 
 DesignerModel::DesignerModel(QObject *parent)
-    : DesignerModel(CorpNames(), PriceCatalog(), parent)
+    : DesignerModel(CorpNames(), PriceCatalog(), CatalogCorpNames(), parent)
 {
 }
 
 DesignerModel::DesignerModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent)
-    : QObject(parent), m_corpNames(corpNames), m_catalog(catalog)
+    : DesignerModel(corpNames, catalog, corpNames, parent)
+{
+}
+
+DesignerModel::DesignerModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog,
+                             const CorpNameTable &catalogCorpNames, QObject *parent)
+    : QObject(parent), m_corpNames(corpNames), m_catalog(catalog), m_catalogCorpNames(catalogCorpNames)
 {
     m_corpPositions.fill(-1);
+    m_corpCells.fill(-1);
     m_configuration = ResetConfiguration();
     load();
 }
@@ -83,8 +91,10 @@ void DesignerModel::setText(DesignerField field, int row, const QString &text)
 {
     if (slot(field, row) == text)
         return; // an assignment that changes nothing runs no change handling
-    if (field == DesignerField::Corp)
+    if (field == DesignerField::Corp) {
         m_corpPositions[row] = -1; // a typed or assigned manufacturer stands at no list position
+        m_corpCells[row] = -1;
+    }
     assignQuietly(field, row, text);
     markModified();
     if (field == DesignerField::Number || field == DesignerField::Price)
@@ -125,11 +135,12 @@ void DesignerModel::pickCorp(int row, int position)
     m_hardwareLists[row].clear();
     assignQuietly(DesignerField::Hardware, row, QString());
     if (position >= 0 && position < m_corpLists[row].size()) {
+        const QString &name = m_corpLists[row][position];
         m_corpPositions[row] = position;
-        assignQuietly(DesignerField::Corp, row, m_corpLists[row][position]);
-        if (position < CatalogCorpCount) {
-            const CatalogCorp &corp = m_catalog[row].Corp[position];
-            for (const CatalogModel &model : corp.Model)
+        m_corpCells[row] = CatalogCorpCell(m_catalogCorpNames, name, row).value_or(-1);
+        assignQuietly(DesignerField::Corp, row, name);
+        if (m_corpCells[row] >= 0) {
+            for (const CatalogModel &model : m_catalog[row].Corp[m_corpCells[row]].Model)
                 m_hardwareLists[row].append(model.Name);
         }
     }
@@ -141,8 +152,8 @@ void DesignerModel::pickModel(int row, int position)
     if (position < 0 || position >= m_hardwareLists[row].size())
         return;
     assignQuietly(DesignerField::Hardware, row, m_hardwareLists[row][position]);
-    const int corp = m_corpPositions[row];
-    if (corp < 0 || corp >= CatalogCorpCount || position >= m_catalog[row].Corp[corp].Count())
+    const int corp = m_corpCells[row];
+    if (corp < 0 || position >= m_catalog[row].Corp[corp].Count())
         return;
     setText(DesignerField::Price, row, QString::number(m_catalog[row].Corp[corp].Model[position].Price));
 }

@@ -40,9 +40,14 @@ public:
     static const QStringList &warrantyChoices();    // the warranty list
     static QString baseName(const QString &path);   // the part after the last "/"
 
-    // Reads the catalogue tables given; by default the program's own.
+    // Reads the catalogue tables given; by default the program's own. The manufacturer lists come
+    // from `corpNames`; a picked manufacturer's models come from the cell its name has in
+    // `catalogCorpNames`, the table `catalog` was loaded with (CatalogCorpCell); without it,
+    // `corpNames` is that table.
     explicit DesignerModel(QObject *parent = nullptr);
     DesignerModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent = nullptr);
+    DesignerModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog,
+                  const CorpNameTable &catalogCorpNames, QObject *parent = nullptr);
 
     // Texts. Row fields take a row 0..19; the others ignore it.
     QString text(DesignerField field, int row = 0) const;
@@ -60,7 +65,7 @@ public:
     // Adds every name of each CorpNames row to its manufacturer list; an absent row ends the filling.
     void LoadCorp();
     // A manufacturer picked from the list: the model list and text are emptied, then filled with
-    // the catalogue's models of that manufacturer when the position lies in 0..50.
+    // the catalogue's models of that manufacturer, found by its name (CatalogCorpCell).
     void pickCorp(int row, int position);
     // A model picked from the list: the price becomes the model's catalogue price (a change).
     void pickModel(int row, int position);
@@ -115,10 +120,12 @@ private:
 
     const CorpNameTable &m_corpNames;
     const PriceCatalogTable &m_catalog;
+    const CorpNameTable &m_catalogCorpNames;
     Configuration m_configuration;
     std::array<QStringList, PartCount> m_corpLists;
     std::array<QStringList, PartCount> m_hardwareLists;
     std::array<int, PartCount> m_corpPositions;
+    std::array<int, PartCount> m_corpCells; // catalogue cell of the picked manufacturer, -1 for none
     QString m_total;
     QString m_useFile;
     QString m_useBaseFile;

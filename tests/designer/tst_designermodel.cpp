@@ -165,6 +165,26 @@ private Q_SLOTS:
         QVERIFY(!model->IfSave());
     }
 
+    // The settings centre reordered and edited the CPU row after the catalogue was loaded: each
+    // name keeps its own models, and a name added since has none.
+    void manufacturerEditsDuringTheRunKeepEachNamesModels()
+    {
+        CorpNameTable edited = m_corpNames;
+        edited[0] = QStringList{"VIA", "AMD", "Intel"};
+        DesignerModel model(edited, *m_catalog, m_corpNames);
+        model.LoadCorp();
+        QCOMPARE(model.corpList(0), QStringList({"VIA", "AMD", "Intel"}));
+        model.pickCorp(0, 2);
+        QCOMPARE(model.text(DesignerField::Corp, 0), QStringLiteral("Intel"));
+        QCOMPARE(model.hardwareList(0), QStringList({"Core i5", "Core i9"}));
+        model.pickModel(0, 1);
+        QCOMPARE(model.text(DesignerField::Price, 0), QStringLiteral("-5"));
+        model.pickCorp(0, 0);
+        QCOMPARE(model.hardwareList(0), QStringList());
+        model.pickCorp(0, 1);
+        QCOMPARE(model.hardwareList(0), QStringList());
+    }
+
     void aTypedManufacturerHasNoPosition()
     {
         const auto model = newModel();

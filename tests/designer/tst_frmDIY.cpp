@@ -1,3 +1,4 @@
+#include "app/catalogcorpcell.h"
 #include "app/forms.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
         SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
+        CatalogCorpNames() = CorpNames(); // as start-up loads the catalogue
         PriceCatalog()[0].Corp[0].Model = {{"Core i5", 1200, ""}, {"Core i9", 3500, ""}};
         PriceCatalog()[0].Corp[1].Model = {
             {QString::fromUtf8("锐龙 9 7950X3D 盒装 十六核心 三十二线程 AM5 接口 带三级缓存加强版"), 4999, ""}, {"R5", 999, ""}};
