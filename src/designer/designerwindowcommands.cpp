@@ -4,6 +4,7 @@
 #include "controls/button/skinbutton.h"
 #include "designer/frmDIY.h"
 #include "output/frmOutput.h"
+#include "settings/frmSet.h"
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
 #include "windows/showbrowserpage.h"
@@ -84,7 +85,7 @@ void DesignerWindowCommands::buildMenus()
     tools->addSeparator();
     item(tools, "mnuToolsWiz", "配置设计向导(&W)...", nullptr);
     tools->addSeparator();
-    item(tools, "mnuToolsSet", "设置中心(&S)...", nullptr);
+    item(tools, "mnuToolsSet", "设置中心(&S)...", [this] { ShowSettingsCentre(&m_window); });
 
     QMenu *help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->setObjectName(QStringLiteral("mnuHelp"));

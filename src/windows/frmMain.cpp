@@ -15,6 +15,7 @@
 #include "platform/messagebox.h"
 #include "platform/programend.h"
 #include "platform/twips.h"
+#include "settings/frmSet.h"
 #include "windows/XButton.h"
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
@@ -174,9 +175,10 @@ void frmMain::buildTiles()
     connect(m_tiles[0]->button, &XButton::Click, this, &frmMain::cmdNew_Click);
     connect(m_tiles[1]->button, &XButton::Click, this, &frmMain::cmdHardWareIon_Click);
     connect(m_tiles[4]->button, &XButton::Click, this, &frmMain::cmdOpen_Click);
-    // The wizard, the recommended hardware, the examples, the price viewer and the settings
-    // centre are not part of the program yet.
-    for (int i : {2, 3, 5, 6, 7})
+    connect(m_tiles[7]->button, &XButton::Click, this, [this] { ShowSettingsCentre(this); });
+    // The wizard, the recommended hardware, the examples and the price viewer are not part of
+    // the program yet.
+    for (int i : {2, 3, 5, 6})
         m_tiles[i]->button->setEnabled(false);
 }
 

@@ -14,6 +14,7 @@
 #include "windows/fakebrowserengine.h"
 #include "windows/frmWeb.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLabel>
@@ -247,9 +248,22 @@ private Q_SLOTS:
         QTest::newRow("update") << "mnuHelpUpdate" << "help/update.htm" << "" << true;
         QTest::newRow("forum") << "mnuHelpBBS" << "help/forum.htm" << "" << true;
         QTest::newRow("home page") << "mnuHelpHome" << "help/home.htm" << "" << true;
-        for (const char *item : {"mnuViewPrice", "mnuToolsHard", "mnuToolsDIY", "mnuToolsWiz", "mnuToolsSet"})
+        for (const char *item : {"mnuViewPrice", "mnuToolsHard", "mnuToolsDIY", "mnuToolsWiz"})
             QTest::newRow(item) << item << "" << "" << false;
     }
+    void theSettingsItemOpensTheSettingsCentreModal()
+    {
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            QWidget *modal = QApplication::activeModalWidget();
+            opened = modal ? modal->windowTitle() : QString();
+            if (modal)
+                modal->close();
+        });
+        menuItem(QStringLiteral("mnuToolsSet"))->trigger();
+        QCOMPARE(opened, QStringLiteral("Velquin V7 设置中心"));
+    }
+
     void pageAndToolItems()
     {
         QFETCH(QString, item);

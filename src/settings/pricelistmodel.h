@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+// One entry of a price list, five texts kept as read or typed.
+struct PriceListRow {
+    QString category; // a PartNames text (field 4 of the line)
+    QString corp;     // manufacturer (field 1)
+    QString model;    // field 2
+    QString price;    // field 3
+    QString note;     // field 5
+
+    bool operator==(const PriceListRow &) const = default;
+};
+
+// A price list (price.nte or priceself.nte) as the settings centre edits it: the rows in file
+// order, shown as a report list (类别, 品牌, 型号, 价格, 备注; the note is also each row's tool
+// tip), and written back whole.
+//
+// A list that did not load completely (the file exists but could not be read, or a line held
+// bytes that are not GBK) is only written back once it was edited: unedited, saving leaves the
+// file exactly as it is, so a look at the settings never cuts or damages the shop's catalogue.
+class PriceListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Category, Corp, Model, Price, Note, ColumnCount };
+
+    explicit PriceListModel(QObject *parent = nullptr);
+
+    // Replaces the rows with those of the file: every line but the empty ones and "|||", fields
+    // taken by GetField (missing fields empty, fields after the fifth ignored). A missing file
+    // gives an empty list.
+    void load(const QString &path);
+    bool loadedCompletely() const { return m_complete; }
+    bool isEdited() const { return m_edited; }
+
+    const QList<PriceListRow> &rows() const { return m_rows; }
+    PriceListRow row(int index) const { return m_rows.value(index); }
+    void appendRow(const PriceListRow &row);
+    void replaceRow(int index, const PriceListRow &row);
+    void removeListRow(int index);
+
+    // The file's text as the writer builds it (without the final CR LF that writing adds): per
+    // row "manufacturer|model|price|category|note" and CR LF, each field through
+    // CatalogFieldText, which the rows then keep as well.
+    QString fileText();
+
+    // Writes the list to `path` whole (the text, then one more CR LF: the file ends with an empty
+    // line). An incompletely loaded, unedited list is not written. False, with `error` set, when
+    // the file could not be written; the old file then stays as it was.
+    bool save(const QString &path, QString *error = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    static QString field(const PriceListRow &row, int column);
+
+    QList<PriceListRow> m_rows;
+    bool m_complete = true;
+    bool m_edited = false;
+};

@@ -1,0 +1,70 @@
+#include "settings/settingscentre.h"
+
+#include "platform/programdir.h"
+#include "settings/documentassociation.h"
+
+#include <functional>
+
+QString SettingsCentre::changesTakeEffectMessage()
+{
+    return QStringLiteral("您所做的改动将在下次启动Velquin后生效。");
+}
+
+QString SettingsCentre::discardQuestion()
+{
+    return QStringLiteral("您要放弃所作的改变吗？");
+}
+
+SettingsCentre::SettingsCentre(CorpNameTable &corpNames, QObject *parent)
+    : QObject(parent), m_system(corpNames), m_self(corpNames),
+      m_manufacturers(corpNames)
+{
+    connect(&m_system, &PriceListPage::edited, this, &SettingsCentre::markChanged);
+    connect(&m_self, &PriceListPage::edited, this, &SettingsCentre::markChanged);
+}
+
+void SettingsCentre::load()
+{
+    m_options.load();
+    m_pricePages.LoadPrice();
+    m_system.load(ProgramDir::file(QStringLiteral("price.nte")));
+    m_self.load(ProgramDir::file(QStringLiteral("priceself.nte")));
+    m_manufacturers.checkFile(ProgramDir::file(QStringLiteral("corp.nte")));
+    m_manufacturers.ShowCorpList(0);
+    m_ifChanged = false;
+}
+
+void SettingsCentre::setOption(int option, int state)
+{
+    m_options.setState(option, state);
+    markChanged();
+}
+
+SettingsCentre::OkResult SettingsCentre::ok()
+{
+    OkResult result;
+    const auto attempt = [&result](const QString &name, const std::function<bool(const QString &)> &write) {
+        const QString path = ProgramDir::file(name);
+        if (!write(path))
+            result.failures << QStringLiteral("无法写入文件 %1，这个文件保持原样。").arg(path);
+    };
+    m_options.save();
+    AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
+    attempt(QStringLiteral("down.htm"), [this](const QString &path) {
+        return m_pricePages.SavePrice(path);
+    });
+    attempt(QStringLiteral("price.nte"), [this](const QString &path) {
+        return m_system.list()->save(path);
+    });
+    attempt(QStringLiteral("priceself.nte"), [this](const QString &path) {
+        return m_self.list()->save(path);
+    });
+    attempt(QStringLiteral("corp.nte"), [this](const QString &path) {
+        return m_manufacturers.SaveSysCorp(path);
+    });
+    if (result.failures.isEmpty()) {
+        result.showChangesMessage = m_ifChanged;
+        m_ifChanged = false;
+    }
+    return result;
+}
