@@ -35,6 +35,7 @@ PriceListPageWidget::PriceListPageWidget(PriceListPage &page, const QString &fra
     m_list->header()->resizeSection(PriceListModel::Model, Twips::toPixels(2600));
     m_list->header()->resizeSection(PriceListModel::Price, Twips::toPixels(700));
     m_list->header()->setSectionHidden(PriceListModel::Note, true); // the note shows as the row's tip
+    m_list->header()->setSectionResizeMode(PriceListModel::Model, QHeaderView::Stretch);
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(4, 2, 4, 4);
     frameLayout->addWidget(m_list);
