@@ -1,44 +1,16 @@
 #include "platform/httpclient.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include "platform/blogservicesmodule.h"
+#include "platform/programmodule.h"
 
 namespace {
 
-class NetworkHttpClient : public HttpClient {
+// Where the module is missing: no request gets an answer.
+class UnansweredHttpClient : public HttpClient {
 public:
-    HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
-                   std::chrono::milliseconds timeout) override
+    HttpReply post(const QUrl &, const QByteArray &, const QByteArray &, std::chrono::milliseconds) override
     {
-        QNetworkAccessManager manager;
-        QNetworkRequest request(address);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        QNetworkReply *reply = manager.post(request, body);
-
-        QEventLoop loop;
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        deadline.start(timeout);
-        if (!reply->isFinished())
-            loop.exec();
-
-        // A status with an error below the content errors (refused, closed, timed out, aborted)
-        // belongs to a partial answer: that is no answer. HTTP error statuses are answers.
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply->error();
-        HttpReply result;
-        if (status.isValid() && (error == QNetworkReply::NoError || error >= QNetworkReply::ContentAccessDenied)) {
-            result.answered = true;
-            result.status = status.toInt();
-            result.body = reply->readAll();
-        }
-        delete reply;
-        return result;
+        return {};
     }
 };
 
@@ -47,5 +19,10 @@ public:
 template <>
 std::unique_ptr<HttpClient> InstalledService<HttpClient>::makeDefault()
 {
-    return std::make_unique<NetworkHttpClient>();
+    using Create = HttpClient *(*)();
+    const auto create = reinterpret_cast<Create>(
+        ProgramModule::resolve(QLatin1String(BlogServicesModule), HttpClientEntryPoint));
+    if (!create)
+        return std::make_unique<UnansweredHttpClient>();
+    return std::unique_ptr<HttpClient>(create());
 }

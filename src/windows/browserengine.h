@@ -20,8 +20,11 @@ public:
     // The view to place in the window (parented to the widget given at creation).
     virtual QWidget *widget() = 0;
     virtual void navigate(const QString &address) = 0;
-    // Prints the loaded page on `printer`, which must live until printFinished is called.
-    virtual void print(QPrinter *printer) = 0;
+    // Asks the user where and how to print through `prompt` (the print dialog when it is empty)
+    // and prints the loaded page there; printFinished follows a print that started. Printing
+    // lives with the engine, so that Qt PrintSupport is not loaded at every start.
+    using PrintPrompt = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    virtual void print(const PrintPrompt &prompt, QWidget *parent) = 0;
 
     std::function<void(const QString &title)> titleChanged;
     std::function<void(bool ok)> loadFinished;

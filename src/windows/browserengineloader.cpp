@@ -1,38 +1,11 @@
 #include "windows/browserengineloader.h"
 
+#include "platform/programmodule.h"
 #include "windows/browserengine.h"
 #include "windows/browsersharecontext.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
 #include <QLoggingCategory>
 #include <unistd.h>
-
-namespace BrowserEngineLoader {
-
-QStringList searchPath()
-{
-    // Beside the executable (the build tree), then where an installation puts it, wherever the
-    // installation was made (<prefix>/bin/velquin, <prefix>/lib/velquin/).
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QStringList folders{programFolder, programFolder + QStringLiteral("/../lib/velquin")};
-    for (const QString &folder : QStringLiteral(VELQUIN_ENGINE_DIRS).split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        folders << folder;
-    return folders;
-}
-
-QString modulePath()
-{
-    for (const QString &folder : searchPath()) {
-        const QString path = folder + QStringLiteral("/velquin_webengine.so");
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return {};
-}
-
-} // namespace BrowserEngineLoader
 
 namespace {
 
@@ -61,9 +34,8 @@ public:
 private:
     static CreateEngine load()
     {
-        const QString path = BrowserEngineLoader::modulePath();
-        if (path.isEmpty()) {
-            qWarning("velquin: the browser engine module velquin_webengine.so was not found");
+        if (ProgramModule::path(QLatin1String(BrowserEngineModule)).isEmpty()) {
+            qWarning("velquin: the browser engine module %s was not found", BrowserEngineModule);
             return nullptr;
         }
         // Chromium's sandbox refuses to run as root; only then is it switched off, before the
@@ -72,11 +44,8 @@ private:
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QuietEngineStart();
         ShareOpenGLContextsForBrowser();
-        QLibrary library(path);
-        auto create = reinterpret_cast<CreateEngine>(library.resolve(BrowserEngineEntryPoint));
-        if (!create)
-            qWarning("velquin: %s", qPrintable(library.errorString()));
-        return create; // the module stays loaded for the rest of the run
+        return reinterpret_cast<CreateEngine>(
+            ProgramModule::resolve(QLatin1String(BrowserEngineModule), BrowserEngineEntryPoint));
     }
 
     CreateEngine m_create = nullptr;

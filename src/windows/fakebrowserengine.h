@@ -2,6 +2,7 @@
 
 #include "windows/browserengine.h"
 
+#include <QPrinter>
 #include <QStringList>
 #include <QWidget>
 
@@ -13,10 +14,15 @@ public:
 
     QWidget *widget() override { return m_view; }
     void navigate(const QString &address) override { addresses << address; }
-    void print(QPrinter *printer) override { printers << printer; }
+    void print(const PrintPrompt &prompt, QWidget *parent) override
+    {
+        auto printer = std::make_shared<QPrinter>();
+        if (prompt && prompt(*printer, parent))
+            printers << printer;
+    }
 
     QStringList addresses;
-    QList<QPrinter *> printers;
+    QList<std::shared_ptr<QPrinter>> printers; // each print the user agreed to
 
 private:
     QWidget *m_view; // owned by its parent window

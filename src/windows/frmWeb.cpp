@@ -6,18 +6,13 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace {
 
 frmWeb::PrintPrompt &printPrompt()
 {
-    static frmWeb::PrintPrompt prompt = [](QPrinter &printer, QWidget *parent) {
-        QPrintDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    static frmWeb::PrintPrompt prompt; // empty: the engine's print dialog
     return prompt;
 }
 
@@ -47,7 +42,6 @@ frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
     if (m_engine) {
         m_engine->titleChanged = [this](const QString &title) { setWindowTitle(title); };
         m_engine->loadFinished = [this](bool ok) { pageLoaded(ok); };
-        m_engine->printFinished = [this](bool) { m_printer.reset(); };
         layout->addWidget(m_engine->widget());
     } else {
         auto *missing = new QLabel(QStringLiteral("无法加载浏览器组件，页面不能显示。"), this);
@@ -112,9 +106,5 @@ void frmWeb::pageLoaded(bool ok)
     ifPrint = false;
     if (!ok)
         return;
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (printPrompt()(*m_printer, this))
-        m_engine->print(m_printer.get());
-    else
-        m_printer.reset();
+    m_engine->print(printPrompt(), this);
 }

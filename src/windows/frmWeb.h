@@ -1,12 +1,10 @@
 #pragma once
 
+#include "windows/browserengine.h"
+
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <memory>
-
-class BrowserEngine;
-class QPrinter;
 
 // The browser window: shows one local page or web address, keeps its place between runs in the
 // settings store (section Settings, MainLeft/MainTop/MainWidth/MainHeight in twips), takes the
@@ -23,9 +21,9 @@ public:
     static inline QString StartURL;   // the page to open at load; "" shows an empty browser
     static inline bool ifPrint = false; // print the page once its first load has succeeded
 
-    // Asks the user where and how to print; false when the user cancels. The program shows the
-    // print dialog; tests answer for the user.
-    using PrintPrompt = std::function<bool(QPrinter &printer, QWidget *parent)>;
+    // Asks the user where and how to print; false when the user cancels. The program leaves it to
+    // the engine's print dialog; tests answer for the user.
+    using PrintPrompt = BrowserEngine::PrintPrompt;
     static void setPrintPrompt(PrintPrompt prompt);
 
     BrowserEngine *engine() const { return m_engine.get(); }
@@ -38,7 +36,6 @@ private:
     void storePlacement() const;
     void pageLoaded(bool ok);
 
-    std::unique_ptr<QPrinter> m_printer; // outlives the engine, which may still be printing on it
     std::unique_ptr<BrowserEngine> m_engine;
     bool m_firstLoadSeen = false;
 };

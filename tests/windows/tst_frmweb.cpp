@@ -156,8 +156,6 @@ private Q_SLOTS:
         QCOMPARE(engine->printers.size(), prints);
         if (prompts)
             QVERIFY(m_latchClearedBeforePrompt);
-        if (prints)
-            engine->printFinished(true);
         window->close();
     }
 

@@ -1,6 +1,7 @@
 // The real browser engine, offscreen: loads the engine module as the program does, shows a local
 // GBK page, reads its title and prints it to a PDF file.
 #include "windows/browserengine.h"
+#include "platform/programmodule.h"
 #include "windows/browserengineloader.h"
 
 #include <QApplication>
@@ -16,8 +17,8 @@ class tst_webenginebrowser : public QObject {
 private Q_SLOTS:
     void moduleIsFound()
     {
-        QVERIFY2(!BrowserEngineLoader::modulePath().isEmpty(),
-                 qPrintable(BrowserEngineLoader::searchPath().join(QLatin1Char(' '))));
+        QVERIFY2(!ProgramModule::path(QLatin1String(BrowserEngineModule)).isEmpty(),
+                 qPrintable(ProgramModule::searchPath().join(QLatin1Char(' '))));
     }
 
     void localGbkPageTitleAndPrintToPdf()
@@ -51,12 +52,14 @@ private Q_SLOTS:
         QTRY_COMPARE(title, QStringLiteral("配置单"));
 
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        QPrinter printer;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
         std::optional<bool> printed;
         engine->printFinished = [&](bool ok) { printed = ok; };
-        engine->print(&printer);
+        engine->print([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setResolution(96); // the engine prints page images at this resolution
+            return true;
+        }, &window);
         QTRY_VERIFY_WITH_TIMEOUT(printed.has_value(), 8000);
         QVERIFY(*printed);
         QFile out(pdf);

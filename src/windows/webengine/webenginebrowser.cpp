@@ -3,6 +3,7 @@
 #include "windows/browserengine.h"
 
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 #include <QWebEngineSettings>
@@ -25,6 +26,7 @@ public:
                 loadFinished(ok);
         });
         QObject::connect(m_view, &QWebEngineView::printFinished, m_view, [this](bool ok) {
+            m_printer.reset();
             if (printFinished)
                 printFinished(ok);
         });
@@ -36,9 +38,19 @@ public:
 
     void navigate(const QString &address) override { m_view->setUrl(QUrl::fromUserInput(address)); }
 
-    void print(QPrinter *printer) override { m_view->print(printer); }
+    void print(const PrintPrompt &prompt, QWidget *parent) override
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        const bool accepted = prompt ? prompt(*printer, parent)
+                                     : QPrintDialog(printer.get(), parent).exec() == QDialog::Accepted;
+        if (!accepted)
+            return;
+        m_printer = std::move(printer);
+        m_view->print(m_printer.get());
+    }
 
 private:
+    std::unique_ptr<QPrinter> m_printer; // lives until the view has printed on it
     QPointer<QWebEngineView> m_view;
 };
 
