@@ -51,7 +51,9 @@ public:
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         // The program speaks Chinese whether or not Qt's own translations are installed.
-        dialog.setWindowTitle(open ? QStringLiteral("打开") : QStringLiteral("另存为"));
+        dialog.setWindowTitle(!request.title.isEmpty() ? request.title
+                              : open                   ? QStringLiteral("打开")
+                                                       : QStringLiteral("另存为"));
         dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围(&I)："));
         dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N)："));
         dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T)："));
@@ -102,8 +104,8 @@ bool CommonDialog::ShowSave()
 bool CommonDialog::show(FileDialogRequest::Mode mode)
 {
     const QString ending = mode == FileDialogRequest::Mode::Save ? DefaultExt : QString();
-    const FileDialogRequest request{mode, FileName, DialogStartFolder(InitDir), ending,
-                                    FileDialogNameFilters(Filter), m_owner};
+    const FileDialogRequest request{mode,   FileName, DialogStartFolder(InitDir), ending, FileDialogNameFilters(Filter),
+                                    m_owner, DialogTitle};
     const std::optional<QString> chosen = InstalledService<FileDialogService>::get().choose(request);
     FileName = chosen ? NameWithEnding(*chosen, ending) : QString();
     if (chosen)

@@ -17,6 +17,7 @@ struct FileDialogRequest {
     QString ending;         // save: the ending every chosen name gets (NameWithEnding), may be empty
     QStringList nameFilters; // Qt name filters, the first one selected
     QWidget *parent = nullptr;
+    QString title; // the dialog's own ("打开", "另存为") when empty
 };
 
 // Shows the dialog modal to the request's parent; the chosen full path, or nothing when cancelled.
@@ -46,6 +47,7 @@ public:
     QString Filter; // "description|masks|..." pairs
     QString DefaultExt; // without the dot, e.g. "VQC"; empty: the name is kept as chosen
     QString InitDir;
+    QString DialogTitle; // empty: the dialog's own title
 
     bool ShowOpen();
     bool ShowSave();

@@ -20,3 +20,15 @@ QFont FontDescription::toQFont() const
     font.setStrikeOut(strikethrough);
     return font;
 }
+
+FontDescription FontDescription::fromQFont(const QFont &font)
+{
+    FontDescription d;
+    d.name = font.family();
+    d.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
+    d.bold = font.bold();
+    d.italic = font.italic();
+    d.underline = font.underline();
+    d.strikethrough = font.strikeOut();
+    return d;
+}

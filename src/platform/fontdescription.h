@@ -20,6 +20,9 @@ struct FontDescription {
     // The Qt font: the installed face standing for the name (fontnames.h), the pixel size above
     // and the style flags. The character set has no Qt counterpart and is only kept.
     QFont toQFont() const;
+    // A Qt font described: its family as the face name, its size in points (from its pixel size
+    // when it has none), its style flags; the default character set.
+    static FontDescription fromQFont(const QFont &font);
 
     friend bool operator==(const FontDescription &, const FontDescription &) = default;
 };

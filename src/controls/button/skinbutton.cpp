@@ -112,6 +112,16 @@ void skinButton::assignAndRepaint(T &member, const T &value, const char *name)
 
 void skinButton::setStyle(int NewStyle) { assignAndRelayout(m_Style, NewStyle, "Style"); }
 void skinButton::setIcon(const Picture &NewIcon) { assignAndRelayout(m_Icon, NewIcon, "Icon"); }
+
+QPixmap skinButton::designerIcon() const
+{
+    return m_Icon.isEmpty() ? QPixmap() : QPixmap::fromImage(m_Icon.image);
+}
+
+void skinButton::setDesignerIcon(const QPixmap &icon)
+{
+    setIcon(icon.isNull() ? Picture() : Picture{Picture::Kind::Bitmap, icon.toImage().convertToFormat(QImage::Format_ARGB32)});
+}
 void skinButton::setIconAlign(int NewIconAlign) { assignAndRelayout(m_IconAlign, NewIconAlign, "IconAlign"); }
 void skinButton::setIconSize(qint16 NewIconSize) { assignAndRelayout(m_IconSize, NewIconSize, "IconSize"); }
 void skinButton::setCaptionAlign(int NewCaptionAlign)

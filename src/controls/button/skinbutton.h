@@ -10,7 +10,9 @@
 #include "platform/gdi/rect.h"
 #include "platform/picture.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +25,33 @@ class WindowHook;
 // persistent image, redrawn in full by Refresh on every change; paintEvent only shows it.
 class skinButton : public QWidget {
     Q_OBJECT
+    // The properties under their own names, as the form designer shows and saves them.
+    Q_PROPERTY(int Style READ Style WRITE setStyle)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QPixmap Icon READ designerIcon WRITE setDesignerIcon)
+    Q_PROPERTY(int IconAlign READ IconAlign WRITE setIconAlign)
+    Q_PROPERTY(int IconSize READ designerIconSize WRITE setDesignerIconSize)
+    Q_PROPERTY(int CaptionAlign READ CaptionAlign WRITE setCaptionAlign)
+    Q_PROPERTY(int NonThemeStyle READ NonThemeStyle WRITE setNonThemeStyle)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(bool ShowFocus READ ShowFocus WRITE setShowFocus)
+    Q_PROPERTY(bool UseCustomColors READ UseCustomColors WRITE setUseCustomColors)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(uint HighlightColor READ HighlightColor WRITE setHighlightColor)
+    Q_PROPERTY(uint FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(uint FontHighlightColor READ FontHighlightColor WRITE setFontHighlightColor)
+    Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText)
+    Q_PROPERTY(QString ToolTipTitle READ ToolTipTitle WRITE setToolTipTitle)
+    Q_PROPERTY(int ToolTipIcon READ ToolTipIcon WRITE setToolTipIcon)
+    Q_PROPERTY(int ToolTipType READ ToolTipType WRITE setToolTipType)
+    Q_PROPERTY(uint ToolTipBackColor READ ToolTipBackColor WRITE setToolTipBackColor)
+    Q_PROPERTY(uint ToolTipForeColor READ ToolTipForeColor WRITE setToolTipForeColor)
+    Q_PROPERTY(QFont Font READ designerFont WRITE setDesignerFont)
+    Q_PROPERTY(int ButtonType READ ButtonType WRITE setButtonType)
+    Q_PROPERTY(int MousePointer READ designerMousePointer WRITE setMousePointer)
+    Q_PROPERTY(bool Value READ Value WRITE setValue)
+    Q_PROPERTY(uint MaskColor READ MaskColor WRITE setMaskColor)
+    Q_PROPERTY(bool UseMaskColor READ UseMaskColor WRITE setUseMaskColor)
 public:
     // A button whose host is the widget itself (WidgetButtonHost).
     explicit skinButton(QWidget *parent = nullptr);
@@ -105,6 +134,16 @@ public:
     // Opens a link through the desktop: only absolute http, https and mailto addresses, never a
     // local program or path; false for anything else or when nothing could open it.
     bool OpenLink(const QString &sLink);
+
+    // The form designer's forms of the properties whose own types it does not edit: the icon as
+    // a pixmap (kept as a bitmap), the font as a Qt font, the small numbers as ints.
+    QPixmap designerIcon() const;
+    void setDesignerIcon(const QPixmap &icon);
+    int designerIconSize() const { return IconSize(); }
+    void setDesignerIconSize(int size) { setIconSize(qint16(qBound(-32768, size, 32767))); }
+    QFont designerFont() const { return Font().toQFont(); }
+    void setDesignerFont(const QFont &font) { setFont(FontDescription::fromQFont(font)); }
+    int designerMousePointer() const { return MousePointer(); }
 
     // A press from outside the pointer and keyboard (an assistive tool): what the access key does.
     void Press();

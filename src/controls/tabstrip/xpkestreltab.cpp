@@ -18,19 +18,6 @@ Gdi::ColorRef fromQColor(const QColor &colour) { return Gdi::fromQRgb(colour.rgb
 
 QColor toQColor(Gdi::ColorRef colour) { return QColor::fromRgb(Gdi::toQRgb(colour)); }
 
-// The host's font as the strip keeps it.
-FontDescription describe(const QFont &font)
-{
-    FontDescription d;
-    d.name = font.family();
-    d.pointSize = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / 96.0;
-    d.bold = font.bold();
-    d.italic = font.italic();
-    d.underline = font.underline();
-    d.strikethrough = font.strikeOut();
-    return d;
-}
-
 } // namespace
 
 xpKestrelTab::xpKestrelTab(QWidget *parent)
@@ -85,7 +72,7 @@ void xpKestrelTab::InitProperties()
     m_ScrollArrowColor = OffsetColor(m_FrameColor, -20);
     m_MaskColor = Gdi::rgb(255, 0, 255);
     m_TabHotStripColor = Gdi::rgb(232, 144, 40);
-    m_Font = describe(host ? host->font() : QApplication::font());
+    m_Font = FontDescription::fromQFont(host ? host->font() : QApplication::font());
     QWidget::setFont(m_Font.toQFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, toQColor(m_BackColor));

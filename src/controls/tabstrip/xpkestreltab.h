@@ -7,7 +7,9 @@
 #include "platform/gdi/rect.h"
 
 #include <QHash>
+#include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -22,6 +24,29 @@ class ScrollButton;
 // selected tab when TabPressed arrives. Tabs count from 1.
 class xpKestrelTab : public QWidget {
     Q_OBJECT
+    // The properties under their own names, as the form designer shows and saves them. Each tab's
+    // values are lists, one entry a tab; a list longer than the tabs adds tabs. The designer saves
+    // only what it shows, so the lists are shown too.
+    Q_PROPERTY(int Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(int TabHeight READ TabHeight WRITE setTabHeight)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(uint BackColorScroll READ BackColorScroll WRITE setBackColorScroll)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(uint ForeColorActive READ ForeColorActive WRITE setForeColorActive)
+    Q_PROPERTY(uint ForeColorHot READ ForeColorHot WRITE setForeColorHot)
+    Q_PROPERTY(uint ForeColorDisabled READ ForeColorDisabled WRITE setForeColorDisabled)
+    Q_PROPERTY(uint FrameColor READ FrameColor WRITE setFrameColor)
+    Q_PROPERTY(uint ScrollArrowColor READ ScrollArrowColor WRITE setScrollArrowColor)
+    Q_PROPERTY(uint MaskColor READ MaskColor WRITE setMaskColor)
+    Q_PROPERTY(uint TabHotStripColor READ TabHotStripColor WRITE setTabHotStripColor)
+    Q_PROPERTY(int SelectedTab READ SelectedTab WRITE setSelectedTab)
+    Q_PROPERTY(QFont Font READ designerFont WRITE setDesignerFont)
+    Q_PROPERTY(int NumberOfTabs READ NumberOfTabs WRITE setNumberOfTabs)
+    Q_PROPERTY(QStringList TabCaptions READ TabCaptions WRITE setTabCaptions)
+    Q_PROPERTY(QStringList TabWidths READ TabWidths WRITE setTabWidths)
+    Q_PROPERTY(QStringList TabEnabledStates READ TabEnabledStates WRITE setTabEnabledStates)
+    Q_PROPERTY(QStringList TabAutoSizes READ TabAutoSizes WRITE setTabAutoSizes)
+    Q_PROPERTY(QStringList TabPictures READ TabPictures WRITE setTabPictures)
 
 public:
     enum { AlignTop = 0, AlignLeft = 1, AlignRight = 2, AlignBottom = 3 };
@@ -85,6 +110,23 @@ public:
     int GetTabAccessKey(int iKey) const;
     void DrawUnSelectedTab(int Index);
     void DrawSelectedTab(int Index);
+
+    // The form designer's forms of the properties above: the tab count reached by adding tabs at
+    // the end or deleting the last; per tab, captions as they are, widths as decimal text,
+    // flags as "1"/"0", pictures as "bitmap:" or "icon:" followed by PNG in Base64 ("" for none).
+    void setNumberOfTabs(int count);
+    QFont designerFont() const { return m_Font.toQFont(); }
+    void setDesignerFont(const QFont &font) { setFont(FontDescription::fromQFont(font)); }
+    QStringList TabCaptions() const;
+    void setTabCaptions(const QStringList &captions);
+    QStringList TabWidths() const;
+    void setTabWidths(const QStringList &widths);
+    QStringList TabEnabledStates() const;
+    void setTabEnabledStates(const QStringList &states);
+    QStringList TabAutoSizes() const;
+    void setTabAutoSizes(const QStringList &states);
+    QStringList TabPictures() const;
+    void setTabPictures(const QStringList &pictures);
 
     // Stored properties, under the keys and in the order a host saves them.
     void WriteProperties(PropertyBag &bag) const;

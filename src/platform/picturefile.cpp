@@ -1,0 +1,15 @@
+#include "platform/picturefile.h"
+
+#include <QImageReader>
+
+std::optional<Picture> LoadPictureFile(const QString &path)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    const bool icon = reader.format().compare("ico", Qt::CaseInsensitive) == 0
+        || reader.format().compare("cur", Qt::CaseInsensitive) == 0;
+    return Picture{icon ? Picture::Kind::Icon : Picture::Kind::Bitmap,
+                   image.convertToFormat(QImage::Format_ARGB32)};
+}
