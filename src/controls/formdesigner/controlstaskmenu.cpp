@@ -1,5 +1,6 @@
 #include "controls/formdesigner/controlstaskmenu.h"
 
+#include "controls/button/skinbutton.h"
 #include "controls/formdesigner/tabspagedialog.h"
 #include "controls/tabstrip/xpkestreltab.h"
 
@@ -13,6 +14,9 @@ ControlsTaskMenu::ControlsTaskMenu(QWidget *control, QObject *parent) : QObject(
             TabsPageDialog dialog(tabStrip, tabStrip->window());
             dialog.exec();
         });
+    } else if (auto *button = qobject_cast<skinButton *>(control)) {
+        m_action->setText(tr("About skinButton..."));
+        connect(m_action, &QAction::triggered, button, [button] { button->About(); });
     }
 }
 
@@ -20,7 +24,7 @@ QObject *ControlsTaskMenuFactory::createExtension(QObject *object, const QString
 {
     if (iid != Q_TYPEID(QDesignerTaskMenuExtension))
         return nullptr;
-    if (qobject_cast<xpKestrelTab *>(object))
+    if (qobject_cast<xpKestrelTab *>(object) || qobject_cast<skinButton *>(object))
         return new ControlsTaskMenu(static_cast<QWidget *>(object), parent);
     return nullptr;
 }

@@ -6,7 +6,7 @@
 class QAction;
 
 // The form designer's task menu on a placed control: "Edit Tabs..." on a tab strip opens its
-// "Tabs" page.
+// "Tabs" page; "About skinButton..." on a button shows the button's credit window.
 class ControlsTaskMenu : public QObject, public QDesignerTaskMenuExtension {
     Q_OBJECT
     Q_INTERFACES(QDesignerTaskMenuExtension)
