@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -67,14 +68,24 @@ CommandLineFile OpenCommandLineFile(const QString &commandLine)
     const QString path = CommandLinePath(commandLine);
     if (ConfigFileKindOf(path) == ConfigFileKind::None)
         return CommandLineFile::None;
+    // Only a regular file: opening a named pipe would wait for a writer, with no window shown.
     QFile test(path);
-    if (!test.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !test.open(QIODevice::ReadOnly))
         return CommandLineFile::Unreadable;
     test.close();
     frmDIY &designer = Forms::get<frmDIY>();
     designer.show();
     designer.openFile(path);
     return CommandLineFile::Opened;
+}
+
+// The first setting in a run that cannot be kept is told; the others go the same way unsaid.
+void TellWhenSettingsCannotBeKept()
+{
+    SettingsStore::setFailureNotice([](WriteFailure failure) {
+        MsgBox(QStringLiteral("无法保存设置：%1。\n本次运行中更改的设置在程序退出后不会保留。").arg(WriteFailureText(failure)),
+               MessageIcon::Exclamation);
+    });
 }
 
 void ShowSplash()
@@ -158,6 +169,7 @@ int Main(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(ProgramVersion());
     InstallQtTranslations(app);
+    TellWhenSettingsCannotBeKept();
     StartUp(QApplication::arguments());
     const int exitCode = app.exec();
     DestroyRemainingWindows();

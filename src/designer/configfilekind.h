@@ -8,5 +8,9 @@ enum class ConfigFileKind { None, VQC, DI4, Rigmate };
 
 ConfigFileKind ConfigFileKindOf(const QString &path);
 
+// No configuration comes near this size; the readers read no further (a file that never ends, a
+// link to a device, would otherwise fill the memory).
+inline constexpr qint64 ConfigFileSizeLimit = 1 << 20;
+
 // The filter of the dialogs that open a configuration: all readable files, then each kind.
 QString OpenConfigFilter();

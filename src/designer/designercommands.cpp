@@ -78,9 +78,11 @@ bool DesignerCommands::write(const QString &path)
 {
     if (!AcceptGbkLoss(VQCConfigFile::Text(m_model.configuration()), m_owner))
         return false;
-    if (m_model.SaveFile(path))
+    WriteFailure failure;
+    if (m_model.SaveFile(path, &failure))
         return true;
-    MsgBox(QStringLiteral("无法保存文件：") + path, MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+    MsgBox(QStringLiteral("无法保存文件：%1\n原因：%2。").arg(path, WriteFailureText(failure)), MessageIcon::Exclamation,
+           MessageButtons::Ok, m_owner);
     return false;
 }
 
@@ -127,8 +129,10 @@ bool DesignerCommands::Print()
         return false;
     }
     const QString page = ProgramDir::file(QStringLiteral("temp.htm"));
-    if (!TextFile::writeWhole(page, *report)) {
-        MsgBox(QStringLiteral("无法写入打印页：") + page, MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
+    WriteFailure failure;
+    if (!TextFile::writeWhole(page, *report, &failure)) {
+        MsgBox(QStringLiteral("无法写入打印页：%1\n原因：%2。").arg(page, WriteFailureText(failure)),
+               MessageIcon::Exclamation, MessageButtons::Ok, m_owner);
         return false;
     }
     m_host.printPage(page);

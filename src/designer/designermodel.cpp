@@ -232,10 +232,10 @@ bool DesignerModel::openConfiguration(const std::optional<Configuration> &config
     return true;
 }
 
-bool DesignerModel::SaveFile(const QString &FName, QString *error)
+bool DesignerModel::SaveFile(const QString &FName, WriteFailure *failure)
 {
     const Configuration escaped = VQCConfigFile::Escaped(m_configuration);
-    if (!TextFile::writeWhole(FName, VQCConfigFile::Text(escaped), error))
+    if (!TextFile::writeWhole(FName, VQCConfigFile::Text(escaped), failure))
         return false;
     setConfiguration(escaped); // the fields show what was written: "｜" for "|", blanks for line breaks
     m_useFile = FName;

@@ -2,6 +2,7 @@
 
 #include "app/catalog.h"
 #include "designer/configuration.h"
+#include "platform/writefailure.h"
 
 #include <QObject>
 #include <QString>
@@ -104,7 +105,7 @@ public:
     // Writes the configuration as a .VQC file, whole and atomically. On success the fields
     // show what was written (VQCConfigFile::Escaped), the file becomes the current one and the configuration is clean. On
     // failure nothing changes and `error` tells why.
-    bool SaveFile(const QString &FName, QString *error = nullptr);
+    bool SaveFile(const QString &FName, WriteFailure *failure = nullptr);
 
 Q_SIGNALS:
     void textChanged(DesignerField field, int row, const QString &text);

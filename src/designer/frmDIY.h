@@ -68,7 +68,7 @@ public:
     // .VQC, in any case); false for another ending or an unreadable file.
     bool openFile(const QString &path);
     // Writes the .VQC file; false (and nothing changed) when it cannot be written.
-    bool SaveFile(const QString &FName, QString *error = nullptr) { return m_model.SaveFile(FName, error); }
+    bool SaveFile(const QString &FName, WriteFailure *failure = nullptr) { return m_model.SaveFile(FName, failure); }
 
     // The two views of the lower frame: the extension rows, or the dealer, customer and notes.
     void showExtensionRows();

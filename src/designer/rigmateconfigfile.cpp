@@ -4,6 +4,7 @@
 #include "platform/textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace RigmateConfigFile {
 
@@ -50,6 +51,8 @@ Configuration Parse(const QList<QByteArray> &fields)
 
 std::optional<Configuration> Read(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt; // a pipe or a device would block or never end
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "designer/vqcconfigfile.h"
 
 #include "app/getfield.h"
+#include "designer/configfilekind.h"
 #include "platform/textfile.h"
 
 #include <QRegularExpression>
@@ -41,7 +42,7 @@ Configuration Parse(const QStringList &lines)
 
 std::optional<Configuration> Read(const QString &path)
 {
-    const std::optional<QStringList> lines = TextFile::readLines(path);
+    const std::optional<QStringList> lines = TextFile::readLines(path, ConfigFileSizeLimit);
     if (!lines)
         return std::nullopt;
     return Parse(*lines);

@@ -169,9 +169,9 @@ void frmOutput::saveReport(const QString &filter, const QString &ending, const s
         return;
     if (!AcceptGbkLoss(strOut, this))
         return;
-    QString error;
-    if (!TextFile::writeWhole(dlgOutput.FileName, strOut, &error))
-        MsgBox(QStringLiteral("无法写入文件 %1，没有写入任何内容。\n%2").arg(dlgOutput.FileName, error),
+    WriteFailure failure;
+    if (!TextFile::writeWhole(dlgOutput.FileName, strOut, &failure))
+        MsgBox(QStringLiteral("无法写入文件 %1，没有写入任何内容。\n原因：%2。").arg(dlgOutput.FileName, WriteFailureText(failure)),
                MessageIcon::Exclamation, MessageButtons::Ok, this);
 }
 

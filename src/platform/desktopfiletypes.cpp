@@ -2,13 +2,13 @@
 
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -146,44 +146,48 @@ QString configHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+// The file's bytes; nullopt when it is missing or cannot be read.
 std::optional<QByteArray> fileContent(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 // Writes or (for nullopt) removes a file when it differs from `content`; true when it changed.
+// A file that is there but cannot be read is left alone: what it holds is unknown.
 bool bringInStep(const QString &path, const std::optional<QByteArray> &content)
 {
     const std::optional<QByteArray> current = fileContent(path);
+    if (!current && QFileInfo::exists(path))
+        return false;
     if (current == content)
         return false;
     if (!content)
         return QFile::remove(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(*content);
-    return file.commit();
+    return WholeFile::write(path, *content);
 }
 
-// mimeapps.list with our default added (associated) or removed; other lines stay as they are.
+// mimeapps.list with our default added (associated) or removed; other lines stay as they are,
+// byte for byte. The current content itself when nothing changes.
 std::optional<QByteArray> mimeAppsList(const std::optional<QByteArray> &current, bool associated)
 {
-    const QString ourKey = QLatin1String(MimeType) + QLatin1Char('=');
-    const QString ourLine = ourKey + QLatin1String(EntryFileName);
-    QStringList lines = current ? QString::fromUtf8(*current).split(QLatin1Char('\n')) : QStringList();
+    const QByteArray ourKey = QByteArray(MimeType) + '=';
+    const QByteArray ourLine = ourKey + EntryFileName;
+    QList<QByteArray> lines = current ? current->split('\n') : QList<QByteArray>();
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    const QString section = QStringLiteral("[Default Applications]");
+    const QByteArray section = "[Default Applications]";
     qsizetype sectionAt = -1;
     qsizetype sectionEnd = lines.size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (sectionAt >= 0 && line.startsWith(QLatin1Char('['))) {
+        const QByteArray line = lines[i].trimmed();
+        if (sectionAt >= 0 && line.startsWith('[')) {
             sectionEnd = i;
             break;
         }
@@ -207,7 +211,7 @@ std::optional<QByteArray> mimeAppsList(const std::optional<QByteArray> &current,
             return current; // another program's default is not ours to remove
         lines.removeAt(ours);
     }
-    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    return lines.join('\n') + '\n';
 }
 
 } // namespace

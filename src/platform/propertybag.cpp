@@ -2,22 +2,19 @@
 
 void PropertyBag::set(const QString &key, Value value)
 {
-    for (auto &entry : m_entries) {
-        if (entry.first == key) {
-            entry.second = std::move(value);
-            return;
-        }
+    const auto at = m_index.constFind(key);
+    if (at != m_index.constEnd()) {
+        m_entries[*at].second = std::move(value);
+        return;
     }
+    m_index.insert(key, m_entries.size());
     m_entries.append({key, std::move(value)});
 }
 
 const PropertyBag::Value *PropertyBag::find(const QString &key) const
 {
-    for (const auto &entry : m_entries) {
-        if (entry.first == key)
-            return &entry.second;
-    }
-    return nullptr;
+    const auto at = m_index.constFind(key);
+    return at == m_index.constEnd() ? nullptr : &m_entries[*at].second;
 }
 
 std::optional<PropertyBag::Value> PropertyBag::value(const QString &key) const
@@ -29,7 +26,14 @@ std::optional<PropertyBag::Value> PropertyBag::value(const QString &key) const
 
 void PropertyBag::remove(const QString &key)
 {
-    m_entries.removeIf([&key](const auto &entry) { return entry.first == key; });
+    const auto at = m_index.constFind(key);
+    if (at == m_index.constEnd())
+        return;
+    const qsizetype position = *at;
+    m_index.erase(at);
+    m_entries.removeAt(position);
+    for (qsizetype i = position; i < m_entries.size(); ++i)
+        m_index[m_entries[i].first] = i;
 }
 
 QStringList PropertyBag::keys() const

@@ -4,6 +4,7 @@
 #include "platform/gdi/colorref.h"
 #include "platform/picture.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -65,7 +66,11 @@ public:
     bool contains(const QString &key) const { return find(key) != nullptr; }
     std::optional<Value> value(const QString &key) const;
     void remove(const QString &key);
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_index.clear();
+    }
     // The keys in the order they were first written.
     QStringList keys() const;
     qsizetype size() const { return m_entries.size(); }
@@ -80,4 +85,5 @@ private:
     const Value *find(const QString &key) const;
 
     QList<std::pair<QString, Value>> m_entries;
+    QHash<QString, qsizetype> m_index; // key -> its entry's position, so lookups do not grow with the bag
 };

@@ -1,6 +1,7 @@
 #include "platform/registry.h"
 
 #include "platform/desktopfiletypes.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstring>
@@ -82,8 +82,8 @@ bool resolve(Key parent, const QString &subKey, Key *root, QString *path)
 
 class Hive {
 public:
-    // Reads the hive file; a missing file is an empty hive. False when it exists but cannot be
-    // read or is not a hive.
+    // Reads the hive file; a missing or empty file is an empty hive. False when it exists but
+    // cannot be read or is not a hive.
     bool load()
     {
         m_keys.clear();
@@ -92,8 +92,11 @@ public:
             return true;
         if (!file.open(QIODevice::ReadOnly))
             return false;
+        const QByteArray bytes = file.readAll();
+        if (bytes.trimmed().isEmpty())
+            return true;
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             return false; // a damaged hive is left as it is, never overwritten
         const QJsonArray keys = document.object().value(u"keys").toArray();
@@ -123,11 +126,7 @@ public:
         }
         const QString path = hivePath();
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson());
-        return file.commit();
+        return WholeFile::write(path, QJsonDocument(QJsonObject{{QStringLiteral("keys"), keys}}).toJson());
     }
 
     KeyRecord *find(Key root, const QString &path)

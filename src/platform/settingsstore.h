@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/writefailure.h"
+
 #include <QString>
+
+#include <functional>
 
 // The per-user settings store: text values addressed by the application "Velquin", a section
 // ("Settings", "SetBJ", "BlogIt") and a key. Kept as an INI file, by default
@@ -14,17 +18,24 @@ inline constexpr char Application[] = "Velquin";
 QString GetSetting(const QString &section, const QString &key, const QString &defaultValue = {});
 
 // Stores `value` under section/key, creating the file, section and key as needed, and writes the
-// file at once.
-void SaveSetting(const QString &section, const QString &key, const QString &value);
+// file at once. When the file cannot be written (a full disk, a folder or file the user may not
+// write) it is left as it was, the value is kept for the rest of the run, the failure notice is
+// given (once a run) and the result is false.
+bool SaveSetting(const QString &section, const QString &key, const QString &value);
 
-// Removes the key from the section, when it is there, and writes the file at once.
-void DeleteSetting(const QString &section, const QString &key);
+// What the program does the first time in a run that a setting cannot be kept: tell the user.
+using FailureNotice = std::function<void(WriteFailure)>;
+void setFailureNotice(FailureNotice notice);
+
+// Removes the key from the section, when it is there, and writes the file at once; a file that
+// cannot be written is handled as by SaveSetting (the key reads as absent for the rest of the run).
+bool DeleteSetting(const QString &section, const QString &key);
 
 // The INI file in use.
 QString filePath();
 
 // Uses another INI file for the rest of the run (tests point it into a temporary folder); an
-// empty path goes back to the default.
+// empty path goes back to the default. Forgets the values kept for the run and the notice given.
 void setFilePath(const QString &path);
 
 } // namespace SettingsStore

@@ -1,8 +1,9 @@
 #include "platform/textfile.h"
 
+#include "platform/wholefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -75,51 +76,45 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-std::optional<QString> readText(const QString &path)
+std::optional<QString> readText(const QString &path, qint64 limit)
 {
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
+    const bool bounded = limit != AnySize;
+    if (bounded && file.size() > limit)
+        return std::nullopt;
     Decoding decoding(file.size());
     char buffer[64 * 1024];
+    qint64 total = 0;
     for (;;) {
         const qint64 count = file.read(buffer, sizeof buffer);
         if (count < 0)
             return std::nullopt;
         if (count == 0)
             return decoding.finish();
+        total += count;
+        if (bounded && total > limit)
+            return std::nullopt; // it grew while being read
         decoding.feed(QByteArrayView(buffer, count));
     }
 }
 
-std::optional<QStringList> readLines(const QString &path)
+std::optional<QStringList> readLines(const QString &path, qint64 limit)
 {
-    const std::optional<QString> text = readText(path);
+    const std::optional<QString> text = readText(path, limit);
     if (!text)
         return std::nullopt;
     return splitLines(*text);
 }
 
-bool writeWhole(const QString &path, const QString &text, QString *error)
+bool writeWhole(const QString &path, const QString &text, WriteFailure *failure)
 {
-    // A file nobody may write to is the user's way of keeping it: replacing it by renaming a new
-    // file over it would get past that, so it fails as writing into it would.
-    // (The mode bits, not the current user's access: root may write anywhere.)
-    constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const QFileInfo existing(path);
-    if (existing.exists() && (!(existing.permissions() & writeBits) || !existing.isWritable())) {
-        if (error)
-            *error = QStringLiteral("The file is read-only");
-        return false;
-    }
     QByteArray bytes = encode(text);
     bytes.append("\r\n");
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && file.commit();
-    if (!written && error)
-        *error = file.errorString();
-    return written;
+    return WholeFile::write(path, bytes, failure);
 }
 
 } // namespace TextFile

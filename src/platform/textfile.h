@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/writefailure.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,16 +51,19 @@ void forEachLine(QStringView text, Visit &&visit)
     }
 }
 
-// The whole file decoded from GBK, or nullopt when it cannot be opened or read.
-std::optional<QString> readText(const QString &path);
+// No bound on the size of a file read.
+inline constexpr qint64 AnySize = -1;
 
-// The lines of the file (see splitLines), or nullopt when it cannot be opened or read.
-std::optional<QStringList> readLines(const QString &path);
+// The whole file decoded from GBK, or nullopt when it cannot be opened or read, is not a regular
+// file (a pipe or a device would block or never end) or holds more than `limit` bytes.
+std::optional<QString> readText(const QString &path, qint64 limit = AnySize);
+
+// The lines of the file (see splitLines), or nullopt as for readText.
+std::optional<QStringList> readLines(const QString &path, qint64 limit = AnySize);
 
 // Writes `text` followed by one CR LF, encoded in GBK, as the whole new content of the file at
-// `path`. The bytes go to a temporary file in the same folder, which then replaces the old file,
-// so a failure leaves an existing file exactly as it was. Returns false on failure and, when
-// `error` is given, sets it to a description of what went wrong.
-bool writeWhole(const QString &path, const QString &text, QString *error = nullptr);
+// `path`, through WholeFile::write: a failure leaves an existing file exactly as it was. Returns
+// false on failure and, when `failure` is given, sets it to why.
+bool writeWhole(const QString &path, const QString &text, WriteFailure *failure = nullptr);
 
 } // namespace TextFile

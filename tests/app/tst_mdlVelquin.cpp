@@ -13,6 +13,8 @@
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -70,6 +72,7 @@ private Q_SLOTS:
         QFile file(m_file);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Intel|Core i5|\xD2\xBB\xC4\xEA|2|1200\r\n");
+        QCOMPARE(::mkfifo(qPrintable(m_dir.filePath("pipe.VQC")), 0600), 0);
     }
 
     void cleanup()
@@ -124,6 +127,8 @@ private Q_SLOTS:
         QTest::newRow("splash off, designer on") << QStringList{} << " 0" << " 1" << "designer" << false;
         QTest::newRow("missing file shows the splash") << QStringList{m_dir.filePath("none.VQC")} << " 0" << " 1"
                                                       << "splash" << false;
+        QTest::newRow("a named pipe shows the splash at once") << QStringList{m_dir.filePath("pipe.VQC")} << " 0"
+                                                              << " 1" << "splash" << false;
         QTest::newRow("other type goes by the settings") << QStringList{m_dir.filePath("settings.ini")} << "0" << "1"
                                                         << "designer" << false;
         QTest::newRow("quoted path and more") << QStringList{m_file, "more"} << "0" << "" << "start" << false;

@@ -11,6 +11,7 @@
 #include "platform/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
+#include "support/faultyfolder.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -486,6 +487,51 @@ private Q_SLOTS:
         QCOMPARE(boxes().shown.size(), 1);
         QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(TextFile::readText(stale), std::optional(QStringLiteral("another configuration\r\n")));
+    }
+
+    // Save, Save As and the print page where the file cannot be written: the old file as it was,
+    // the reason in Chinese, the configuration still unsaved.
+    void aFailedWriteKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        for (const char *command : {"Save", "Save As", "Print"})
+            for (const FaultCase &c : faultCases())
+                QTest::addRow("%s, %s", command, c.name) << QString::fromLatin1(command) << c.fault << c.reason;
+    }
+    void aFailedWriteKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(QString, command);
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        const bool print = command == QLatin1String("Print");
+        const QByteArray old("old\r\n");
+        FaultyFolder folder(fault, print ? QStringLiteral("temp.htm") : QStringLiteral("a.VQC"), old);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("5"));
+        bool done = true;
+        if (command == QLatin1String("Save")) {
+            m_model->setUseFile(folder.filePath());
+            done = m_commands->Save();
+        } else if (command == QLatin1String("Save As")) {
+            dialogs().answers = {folder.filePath()};
+            done = m_commands->SaveAs();
+        } else {
+            ProgramDir::set(folder.folder());
+            done = m_commands->Print();
+        }
+        folder.release();
+
+        QVERIFY(!done);
+        QCOMPARE(boxes().shown.size(), 1);
+        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(boxes().shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(boxes().shown[0].text));
+        QVERIFY(m_host->printed.isEmpty());
+        if (fault != Fault::VanishedFolder)
+            QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
+        QVERIFY(m_model->IfSave());
     }
 
     void closeEndsTheProgramByShowDIYForm_data()

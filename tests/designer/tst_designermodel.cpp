@@ -263,18 +263,20 @@ private Q_SLOTS:
     void aFailedSaveChangesNothing_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("cancelled dialog") << QString();
-        QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("no/such/x.VQC"));
-        QTest::newRow("a folder") << m_dir.path();
+        QTest::addColumn<WriteFailure>("expected");
+        QTest::newRow("cancelled dialog") << QString() << WriteFailure::Other;
+        QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("no/such/x.VQC")) << WriteFailure::NoFolder;
+        QTest::newRow("a folder") << m_dir.path() << WriteFailure::Other;
     }
     void aFailedSaveChangesNothing()
     {
         QFETCH(QString, path);
         const auto model = newModel();
         model->setText(DesignerField::Corp, 0, QStringLiteral("a|b"));
-        QString error;
-        QVERIFY(!model->SaveFile(path, &error));
-        QVERIFY(!error.isEmpty());
+        QFETCH(WriteFailure, expected);
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!model->SaveFile(path, &failure));
+        QCOMPARE(failure, expected);
         QCOMPARE(model->text(DesignerField::Corp, 0), QStringLiteral("a|b"));
         QVERIFY(model->IfSave());
         QVERIFY(model->UseFile().isEmpty());

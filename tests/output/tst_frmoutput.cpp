@@ -4,6 +4,7 @@
 #include "output/frmBlogIt.h"
 #include "output/frmOutput.h"
 #include "output/textreport.h"
+#include "support/faultyfolder.h"
 #include "platform/clipboard.h"
 #include "platform/programdir.h"
 #include "platform/scriptedfiledialog.h"
@@ -276,6 +277,43 @@ private Q_SLOTS:
         QCOMPARE(messages().shown.size(), 1);
         QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(!QFile::exists(path("no such folder")));
+    }
+
+    // Both report saves where the file cannot be written: the old file as it was, the reason in
+    // Chinese.
+    void aFailedSaveKeepsTheOldFileAndSaysWhy_data()
+    {
+        QTest::addColumn<bool>("webPage");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        for (const bool webPage : {false, true})
+            for (const FaultCase &c : faultCases())
+                QTest::addRow("%s, %s", webPage ? "web page" : "text", c.name) << webPage << c.fault << c.reason;
+    }
+    void aFailedSaveKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(bool, webPage);
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        const QByteArray old("old report\r\n");
+        // The head file stays readable to the other user of the no-permission row.
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                               | QFile::ExeOther);
+        FaultyFolder folder(fault, webPage ? QStringLiteral("report.HTM") : QStringLiteral("report.TXT"), old);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        dialog().answers = {folder.filePath()};
+        if (webPage)
+            m_window->SaveHtmlReport();
+        else
+            m_window->SaveTextReport();
+        folder.release();
+
+        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(messages().shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(messages().shown[0].text));
+        if (fault != Fault::VanishedFolder)
+            QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
     }
 
     void readsTheDesignerAsItShows()

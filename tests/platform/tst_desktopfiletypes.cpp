@@ -1,6 +1,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
+#include "support/faultyfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,76 @@ private Q_SLOTS:
                                            "application/x-velquin-document=velquin-document.desktop\n"));
         removeDefault(".VQC");
         QCOMPARE(read(mimeApps()), QString("[Default Applications]\ntext/plain=gedit.desktop\n"));
+    }
+
+    void otherLinesOfTheListKeepTheirBytes()
+    {
+        const QByteArray foreign = "[Default Applications]\r\ntext/plain=gedit.desktop\r\nx/y=caf\xe9.desktop\n";
+        QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
+        QFile file(mimeApps());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(foreign);
+        file.close();
+        registerDocumentType("/opt/velquin/velquin");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), foreign + "application/x-velquin-document=velquin-document.desktop\n");
+    }
+
+    // The registry file and the desktop's shared list where they cannot be written: both kept byte
+    // for byte, and the registry call fails instead of reporting success. (A vanished folder of
+    // the program's own is made again.)
+    void aFaultKeepsTheRegistryAndTheSharedList_data() { addFaultRows(); }
+    void aFaultKeepsTheRegistryAndTheSharedList()
+    {
+        QFETCH(Fault, fault);
+        registerDocumentType("/opt/velquin/velquin");
+        QFile hive(hivePath());
+        QVERIFY(hive.open(QIODevice::ReadOnly));
+        const QByteArray oldHive = hive.readAll();
+        hive.close();
+        const QByteArray oldList = "[Default Applications]\ntext/plain=gedit.desktop\n";
+
+        FaultyFolder registryFolder(fault, QStringLiteral("registry.json"), oldHive);
+        if (!registryFolder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        setHivePath(registryFolder.filePath());
+        Key handle;
+        const long created = createKey(ClassesRoot, QStringLiteral(".DIY"), AccessWrite, &handle);
+        registryFolder.release();
+        if (fault == Fault::VanishedFolder) {
+            QCOMPARE(created, Success);
+            closeKey(handle);
+        } else {
+            QVERIFY(created != Success);
+            QCOMPARE(registryFolder.bytes(), std::optional<QByteArray>(oldHive));
+        }
+
+        setHivePath(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_round)));
+        registerDocumentType("/opt/velquin/velquin");
+        // The registry stays readable to the other user of the no-permission row.
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                               | QFile::ExeOther);
+        FaultyFolder configFolder(fault, QStringLiteral("mimeapps.list"), oldList);
+        if (!configFolder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder.folder()));
+        QFile::remove(package());
+        DesktopFileTypes::sync();
+        qputenv("XDG_CONFIG_HOME", configHome);
+        configFolder.release();
+        if (fault != Fault::VanishedFolder)
+            QCOMPARE(configFolder.bytes(), std::optional<QByteArray>(oldList));
+    }
+
+    void anEmptyRegistryFileIsAnEmptyRegistry()
+    {
+        QFile hive(hivePath());
+        QVERIFY(hive.open(QIODevice::WriteOnly));
+        hive.close();
+        registerDocumentType("/opt/velquin/velquin");
+        QVERIFY(QFile::exists(package()));
+        QVERIFY(read(mimeApps()).contains("velquin-document.desktop"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/propertybag.h"
 
+#include <ctime>
+
 #include <QTest>
 
 using Gdi::ColorRef;
@@ -101,6 +103,37 @@ private Q_SLOTS:
         QVERIFY(!bag.value("A").has_value());
         bag.clear();
         QCOMPARE(bag.size(), 0);
+        QVERIFY(!bag.contains("B"));
+    }
+
+    void removeKeepsTheOthersFindable()
+    {
+        PropertyBag bag;
+        for (const char *key : {"A", "B", "C", "D"})
+            bag.write(key, QString::fromLatin1(key));
+        bag.remove("B");
+        bag.write("B", QStringLiteral("again"));
+        QCOMPARE(bag.keys(), QStringList({"A", "C", "D", "B"}));
+        for (const char *key : {"A", "C", "D"})
+            QCOMPARE(bag.read(key, ""), QString::fromLatin1(key));
+        QCOMPARE(bag.read("B", ""), QStringLiteral("again"));
+    }
+
+    // Lookups do not grow with the bag: 100,000 keys written, read and rewritten at once.
+    void manyKeys()
+    {
+        PropertyBag bag;
+        const std::clock_t start = std::clock(); // processor time: the machine may be busy
+        const int count = 100000;
+        for (int i = 0; i < count; ++i)
+            bag.write(QStringLiteral("TabText%1").arg(i), qint32(i));
+        for (int i = 0; i < count; ++i)
+            bag.write(QStringLiteral("TabText%1").arg(i), qint32(i), qint32(-1));
+        qint64 sum = 0;
+        for (int i = 0; i < count; ++i)
+            sum += bag.read(QStringLiteral("TabText%1").arg(i), qint32(0));
+        QCOMPARE(sum, qint64(count) * (count - 1) / 2);
+        QVERIFY(std::clock() - start < 3 * CLOCKS_PER_SEC);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "platform/settingsstore.h"
+#include "support/faultyfolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,6 +74,41 @@ private Q_SLOTS:
         QFile file(m_dir.filePath("Velquin.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("secret-value"));
+    }
+
+    // A settings file that cannot be written stays as it was, byte for byte; the values are kept
+    // for the run and the user is told once. (QSettings makes a vanished folder again.)
+    void aFaultKeepsTheFileAndTellsOnce_data() { addFaultRows(); }
+    void aFaultKeepsTheFileAndTellsOnce()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        const QByteArray old("[Settings]\nShowSplash=\" 1\"\n");
+        FaultyFolder folder(fault, QStringLiteral("Velquin.ini"), old);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        SettingsStore::setFilePath(folder.filePath());
+        QList<WriteFailure> notices;
+        SettingsStore::setFailureNotice([&notices](WriteFailure failure) { notices << failure; });
+        const bool first = SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");
+        const bool second = SettingsStore::SaveSetting("Settings", "ShowDIYForm", QString(300, QChar(u'设')));
+        const QString kept = SettingsStore::GetSetting("Settings", "ShowSplash");
+        const bool third = SettingsStore::DeleteSetting("Settings", "ShowSplash");
+        folder.release();
+        SettingsStore::setFailureNotice({});
+
+        QCOMPARE(kept, QStringLiteral(" 0"));
+        QCOMPARE(SettingsStore::GetSetting("Settings", "ShowSplash", "absent"), QStringLiteral("absent"));
+        QCOMPARE(SettingsStore::GetSetting("Settings", "ShowDIYForm"), QString(300, QChar(u'设')));
+        if (fault == Fault::VanishedFolder) {
+            QVERIFY(first && second && third);
+            QVERIFY(notices.isEmpty());
+            return;
+        }
+        QVERIFY(!first && !second && !third);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(WriteFailureText(notices[0]), reason);
+        QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
     }
 };
 

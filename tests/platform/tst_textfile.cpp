@@ -138,9 +138,9 @@ private Q_SLOTS:
         const QString path = dir.filePath("price.nte");
         writeBytes(path, "old content that is longer than the new one");
         const QString text = QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|\r\n");
-        QString error;
-        QVERIFY(TextFile::writeWhole(path, text, &error));
-        QVERIFY(error.isEmpty());
+        WriteFailure failure = WriteFailure::Other;
+        QVERIFY(TextFile::writeWhole(path, text, &failure));
+        QCOMPARE(failure, WriteFailure::None);
         QCOMPARE(fileBytes(path), TextFile::encode(text) + "\r\n");
         QCOMPARE(TextFile::readLines(path), (QStringList{QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|"), ""}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"price.nte"});
@@ -154,11 +154,11 @@ private Q_SLOTS:
         const QString path = dir.filePath("corp.nte");
         writeBytes(path, "Intel|AMD\r\n");
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-        QString error;
-        const bool written = TextFile::writeWhole(path, "new", &error);
+        WriteFailure failure = WriteFailure::None;
+        const bool written = TextFile::writeWhole(dir.filePath("new.nte"), "new", &failure);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(failure, WriteFailure::NoPermission);
         QCOMPARE(fileBytes(path), QByteArray("Intel|AMD\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"corp.nte"});
     }
@@ -189,9 +189,9 @@ private Q_SLOTS:
         const QString path = dir.filePath("a.VQC");
         writeBytes(path, "kept\r\n");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
-        QString error;
-        QVERIFY(!TextFile::writeWhole(path, "new", &error));
-        QVERIFY(!error.isEmpty());
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!TextFile::writeWhole(path, "new", &failure));
+        QCOMPARE(failure, WriteFailure::ReadOnly);
         QCOMPARE(fileBytes(path), QByteArray("kept\r\n"));
 
         const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup

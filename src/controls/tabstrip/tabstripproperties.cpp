@@ -5,6 +5,8 @@
 #include "platform/gdi/colortranslation.h"
 #include "platform/propertybag.h"
 
+#include <algorithm>
+
 namespace {
 
 QString tabKey(const char *key, int index) { return QString::fromLatin1(key) + QString::number(index); }
@@ -62,7 +64,7 @@ void xpKestrelTab::ReadProperties(const PropertyBag &bag)
     setSelectedTab(bag.read<qint32>(QStringLiteral("SelectedTab"), 1));
 
     // A negative count read from a damaged store means no tabs.
-    m_NumberOfTabs = std::max(bag.read<qint32>(QStringLiteral("NumberOfTabs"), 1), 0);
+    m_NumberOfTabs = std::clamp(bag.read<qint32>(QStringLiteral("NumberOfTabs"), 1), 0, MaxStoredTabs);
     m_Tabs.assign(size_t(m_NumberOfTabs) + 1, cTabs());
     for (int i = 1; i <= m_NumberOfTabs; ++i) {
         cTabs &tab = m_Tabs[size_t(i)];

@@ -103,7 +103,7 @@ const cTabs *xpKestrelTab::item(int Index) const
 
 void xpKestrelTab::setTabHeight(int NewTabHeight)
 {
-    m_TabHeight = std::max(NewTabHeight, 22);
+    m_TabHeight = std::clamp(NewTabHeight, 22, MaxTabHeight);
     changed(QStringLiteral("TabHeight"));
     DrawTab();
 }

@@ -51,6 +51,11 @@ class xpKestrelTab : public QWidget {
 public:
     enum { AlignTop = 0, AlignLeft = 1, AlignRight = 2, AlignBottom = 3 };
 
+    // No window shows taller tabs, or more of them: a tab height is cut to MaxTabHeight (the
+    // strip draws surfaces of its square) and a stored tab count to MaxStoredTabs.
+    static constexpr int MaxTabHeight = 1024;
+    static constexpr int MaxStoredTabs = 1024;
+
     // A new strip holds the values of a freshly placed one: a tab "Tab1", the colours derived
     // from the parent's background. ReadProperties replaces them with stored ones.
     explicit xpKestrelTab(QWidget *parent = nullptr);

@@ -4,6 +4,8 @@
 #include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
+#include <ctime>
+
 #include <QTest>
 
 namespace {
@@ -145,6 +147,41 @@ private Q_SLOTS:
         strip.resize(200, 100);
         strip.ReadProperties(bag);
         QCOMPARE(strip.NumberOfTabs(), 0);
+    }
+
+    // Stored values no window can show are cut to what one can, and load at once.
+    void outOfRangeTabHeightAndCount_data()
+    {
+        QTest::addColumn<qint32>("storedHeight");
+        QTest::addColumn<qint32>("storedTabs");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("tab height 30,000") << 30000 << 3 << int(xpKestrelTab::MaxTabHeight) << 3;
+        QTest::newRow("20,000 tabs") << 22 << 20000 << 22 << int(xpKestrelTab::MaxStoredTabs);
+        QTest::newRow("largest shown as stored") << int(xpKestrelTab::MaxTabHeight) << int(xpKestrelTab::MaxStoredTabs)
+                                                 << int(xpKestrelTab::MaxTabHeight) << int(xpKestrelTab::MaxStoredTabs);
+    }
+    void outOfRangeTabHeightAndCount()
+    {
+        QFETCH(qint32, storedHeight);
+        QFETCH(qint32, storedTabs);
+        QFETCH(int, height);
+        QFETCH(int, tabs);
+        PropertyBag bag;
+        bag.write<qint32>("TabHeight", storedHeight);
+        bag.write<qint32>("NumberOfTabs", storedTabs);
+        for (int i = 1; i <= storedTabs; ++i)
+            bag.write(QStringLiteral("TabText%1").arg(i), QStringLiteral("页%1").arg(i));
+        xpKestrelTab strip;
+        strip.resize(400, 300);
+        const std::clock_t start = std::clock(); // processor time: the machine may be busy
+        strip.ReadProperties(bag);
+        PropertyBag written;
+        strip.WriteProperties(written);
+        QVERIFY(std::clock() - start < 3 * CLOCKS_PER_SEC);
+        QCOMPARE(strip.TabHeight(), height);
+        QCOMPARE(strip.NumberOfTabs(), tabs);
+        QCOMPARE(written.read<qint32>("NumberOfTabs", 0), tabs);
     }
 };
 

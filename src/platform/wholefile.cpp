@@ -1,0 +1,116 @@
+#include "platform/wholefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <optional>
+
+namespace WholeFile {
+namespace {
+
+// Writes, flushes and commits an open save file. Qt's commit() does not see that buffered bytes
+// failed to reach the disk (a full disk), so the flush is checked before it.
+WriteFailure finish(QSaveFile &file, const QByteArray &bytes)
+{
+    if (file.write(bytes) == bytes.size() && file.flush()) {
+        if (file.commit())
+            return WriteFailure::None;
+        return WriteFailureFromErrorString(file.errorString());
+    }
+    const WriteFailure failure = WriteFailureFromErrorString(file.errorString());
+    file.cancelWriting();
+    file.commit(); // drops the temporary file
+    return failure;
+}
+
+std::optional<QByteArray> content(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// The file may be written but its folder does not take a temporary file beside it.
+WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
+{
+    const std::optional<QByteArray> old = content(path);
+    if (!old)
+        return WriteFailure::NoPermission;
+    // Rewriting in place cannot be undone by dropping a temporary file: start only when the new
+    // content fits.
+    const QStorageInfo storage(QFileInfo(path).absolutePath());
+    const qint64 growth = bytes.size() - old->size();
+    if (growth > 0 && storage.bytesAvailable() < growth + storage.blockSize())
+        return WriteFailure::NoSpace;
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteFailureFromErrorString(file.errorString());
+    const WriteFailure failure = finish(file, bytes);
+    if (failure != WriteFailure::None) {
+        QFile back(path);
+        if (back.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            back.write(*old);
+    }
+    return failure;
+}
+
+} // namespace
+
+WriteFailure refusal(const QString &path)
+{
+    if (path.isEmpty())
+        return WriteFailure::Other;
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return WriteFailure::NoFolder;
+    if (QStorageInfo(folder.absoluteFilePath()).isReadOnly())
+        return WriteFailure::ReadOnly;
+    if (target.exists()) {
+        // A file nobody may write to is the user's way of keeping it: replacing it by renaming a
+        // new file over it would get past that, so it fails as writing into it would.
+        // (The mode bits, not the current user's access: root may write anywhere.)
+        constexpr QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!(target.permissions() & writeBits))
+            return WriteFailure::ReadOnly;
+        if (!target.isWritable())
+            return WriteFailure::NoPermission;
+    }
+    return WriteFailure::None;
+}
+
+namespace {
+
+WriteFailure replace(const QString &path, const QByteArray &bytes)
+{
+    if (const WriteFailure failure = refusal(path); failure != WriteFailure::None)
+        return failure;
+    const QFileInfo target(path);
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        return finish(file, bytes);
+    // A file the user may write (refusal() found nothing against it) in a folder that takes no
+    // new file: written in place.
+    if (target.exists() && !QFileInfo(target.absolutePath()).isWritable())
+        return replaceInPlace(path, bytes);
+    return WriteFailureFromErrorString(file.errorString());
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &bytes, WriteFailure *failure)
+{
+    const WriteFailure result = replace(path, bytes);
+    if (failure)
+        *failure = result;
+    return result == WriteFailure::None;
+}
+
+} // namespace WholeFile

@@ -1,0 +1,157 @@
+#include "platform/qttranslations.h"
+#include "platform/wholefile.h"
+#include "support/faultyfolder.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+class tst_wholefile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aFaultKeepsTheOldFileAndSaysWhy_data() { addFaultRows(); }
+    void aFaultKeepsTheOldFileAndSaysWhy()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        const QByteArray old("old content\r\n");
+        FaultyFolder folder(fault, QStringLiteral("a.VQC"), old);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        const QStringList before = folder.entries();
+        WriteFailure failure = WriteFailure::None;
+        const bool written = WholeFile::write(folder.filePath(), QByteArray(3000, 'n'), &failure);
+        folder.release();
+        QVERIFY(!written);
+        QCOMPARE(WriteFailureText(failure), reason);
+        if (fault != Fault::VanishedFolder)
+            QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
+        QCOMPARE(folder.entries(), before); // no temporary file left behind
+    }
+
+    void aNewFileOnAFullDiskIsNotLeftBehind()
+    {
+        FaultyFolder folder(Fault::FullDisk, QStringLiteral("a.VQC"), "x");
+        if (!folder.available())
+            QSKIP("needs root to mount a small file system");
+        const QStringList before = folder.entries();
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!WholeFile::write(folder.folder() + QStringLiteral("/new.VQC"), "new", &failure));
+        QCOMPARE(failure, WriteFailure::NoSpace);
+        QCOMPARE(folder.entries(), before);
+    }
+
+    // A file the user may write in a folder where they may not create one is written in place.
+    void aWritableFileInAClosedFolder_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room") << QByteArray(5000, 'n') << false << true;
+        QTest::newRow("full disk, shorter") << QByteArray("n") << true << true;
+        QTest::newRow("full disk, longer") << QByteArray(20000, 'n') << true << false;
+    }
+    void aWritableFileInAClosedFolder()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, fullDisk);
+        QFETCH(bool, written);
+        const QByteArray old(3000, 'o');
+        FaultyFolder folder(fullDisk ? Fault::FullDisk : Fault::ReadOnlyFile, QStringLiteral("a.VQC"), old);
+        if (!folder.available())
+            QSKIP("needs root to mount a small file system");
+        QVERIFY(QFile::setPermissions(folder.filePath(), QFile::ReadOwner | QFile::WriteOwner));
+        const QStringList before = folder.entries();
+        QVERIFY(closeFolderKeepingFile(folder));
+        WriteFailure failure = WriteFailure::Other;
+        const bool result = WholeFile::write(folder.filePath(), content, &failure);
+        openAgain(folder);
+        QCOMPARE(result, written);
+        QCOMPARE(failure, written ? WriteFailure::None : WriteFailure::NoSpace);
+        QCOMPARE(folder.bytes(), std::optional<QByteArray>(written ? content : old));
+        QCOMPARE(folder.entries(), before);
+    }
+
+    // The program loads Qt's Chinese texts, which word some system errors differently.
+    void systemErrorsAreKnownInEitherLanguage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<WriteFailure>("failure");
+        QTest::newRow("no space") << ENOSPC << WriteFailure::NoSpace;
+        QTest::newRow("permission") << EACCES << WriteFailure::NoPermission;
+        QTest::newRow("no such folder") << ENOENT << WriteFailure::NoFolder;
+        QTest::newRow("read-only file system") << EROFS << WriteFailure::ReadOnly;
+        QTest::newRow("too many files") << EMFILE << WriteFailure::Other;
+    }
+    void systemErrorsAreKnownInEitherLanguage()
+    {
+        QFETCH(int, code);
+        QFETCH(WriteFailure, failure);
+        const QString english = qt_error_string(code);
+        QCOMPARE(WriteFailureFromErrorString(english), failure);
+        InstallQtTranslations(*QCoreApplication::instance());
+        QCOMPARE(WriteFailureFromErrorString(QCoreApplication::translate("QIODevice", english.toLatin1().constData())),
+                 failure);
+    }
+
+    void emptyPathFails()
+    {
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!WholeFile::write(QString(), "x", &failure));
+        QCOMPARE(failure, WriteFailure::Other);
+    }
+
+    void everyFailureHasAChinesePhrase()
+    {
+        QStringList phrases;
+        for (const WriteFailure failure : {WriteFailure::ReadOnly, WriteFailure::NoSpace, WriteFailure::NoFolder,
+                                           WriteFailure::NoPermission, WriteFailure::Other}) {
+            const QString phrase = WriteFailureText(failure);
+            QVERIFY(!phrase.isEmpty());
+            QVERIFY2(std::none_of(phrase.cbegin(), phrase.cend(), [](QChar c) { return c.isLetter() && c.unicode() < 0x80; }),
+                     qPrintable(phrase));
+            QVERIFY(!phrases.contains(phrase));
+            phrases.append(phrase);
+        }
+    }
+
+private:
+    // The folder no longer takes new files, the file stays writable: as root by acting as another
+    // user who owns the file, otherwise by the folder's mode.
+    static bool closeFolderKeepingFile(const FaultyFolder &folder)
+    {
+        if (::geteuid() != 0)
+            return QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+            | QFile::ExeOther;
+        return QFile::setPermissions(QFileInfo(folder.folder()).absolutePath(), open)
+            && QFile::setPermissions(folder.folder(), open)
+            && ::chown(qPrintable(folder.filePath()), FaultyFolder::OtherUser, FaultyFolder::OtherUser) == 0
+            && ::setresgid(FaultyFolder::OtherUser, FaultyFolder::OtherUser, 0) == 0
+            && ::setresuid(FaultyFolder::OtherUser, FaultyFolder::OtherUser, 0) == 0;
+    }
+
+    static void openAgain(const FaultyFolder &folder)
+    {
+        uid_t real, effective, saved;
+        ::getresuid(&real, &effective, &saved);
+        if (saved == 0) {
+            ::setresuid(0, 0, 0);
+            ::setresgid(0, 0, 0);
+        } else {
+            QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_wholefile)
+#include "tst_wholefile.moc"
