@@ -1,0 +1,42 @@
+// The field and number readers: GetField agrees with a plain split, a price that reads is in
+// range and reads again from its own text, and a number written by SignedNumberText reads back.
+#include "app/getfield.h"
+#include "app/leadingnumber.h"
+#include "app/pricetext.h"
+#include "app/signednumbertext.h"
+#include "fuzzcheck.h"
+#include "platform/textfile.h"
+
+#include <cmath>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString text = TextFile::decode(fuzzBytes(data, size));
+    const QStringList fields = text.isEmpty() ? QStringList() : text.split(QLatin1Char('|'));
+    for (int n = -1; n <= fields.size() + 1; ++n) {
+        const QString expected = n >= 1 && n <= fields.size() ? fields[n - 1] : QString();
+        FUZZ_CHECK(GetField(QStringLiteral("|"), text, n) == expected);
+        FUZZ_CHECK(GetFieldView(u"|", text, n) == expected);
+    }
+
+    const double number = LeadingNumber(text);
+    if (std::isfinite(number)) {
+        const QString written = SignedNumberText(number);
+        const double again = LeadingNumber(written);
+        FUZZ_CHECK(std::fabs(again - number) <= std::fabs(number) * 1e-14);
+    }
+
+    if (const std::optional<qint16> price = ParsePriceText(text))
+        FUZZ_CHECK(ParsePriceText(QString::number(*price)) == price);
+
+    if (size >= sizeof(double)) {
+        double raw;
+        std::memcpy(&raw, data, sizeof raw);
+        if (std::isfinite(raw)) {
+            const double again = LeadingNumber(SignedNumberText(raw));
+            FUZZ_CHECK(std::fabs(again - raw) <= std::fabs(raw) * 1e-14);
+        }
+    }
+    return 0;
+}
