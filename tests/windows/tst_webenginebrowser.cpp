@@ -5,7 +5,9 @@
 #include "windows/browserengineloader.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QOpenGLContext>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -66,6 +68,48 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QVERIFY(out.read(5) == "%PDF-");
         QVERIFY(out.size() > 1000);
+    }
+
+    // A local page shows the pictures, style sheets and frames of its own folder, but reaches no
+    // local file outside it, and its scripts read no local file at all.
+    void localPagesReachOnlyTheirOwnFolder()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("site"));
+        const auto put = [&dir](const char *name, const QByteArray &bytes) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        put("secret.txt", "password");
+        put("site/near.txt", "near");
+        put("site/frame.htm", "<html><head><title>fr</title></head><body>frame</body></html>");
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("site/pic.png"))));
+        QVERIFY(picture.save(dir.filePath(QStringLiteral("outside.png"))));
+        put("site/page.htm",
+            "<html><head><title>start</title></head><body>"
+            "<img src=\"pic.png\" onload=\"window.pic='pic'\" onerror=\"window.pic='nopic'\">"
+            "<img src=\"../outside.png\" onload=\"window.out='out'\" onerror=\"window.out='noout'\">"
+            "<iframe id=\"f\" src=\"frame.htm\"></iframe>"
+            "<script>function get(u){try{var x=new XMLHttpRequest();x.open('GET',u,false);x.send();"
+            "return x.responseText;}catch(e){return 'blocked';}}"
+            "var read=get('../secret.txt')+','+get('near.txt');"
+            "window.onload=function(){var t;try{t=document.getElementById('f').contentDocument.title;}"
+            "catch(e){t='opaque';}document.title=read+'|'+window.pic+'|'+window.out+'|'+t;};</script>"
+            "</body></html>");
+
+        QWidget window;
+        std::unique_ptr<BrowserEngine> engine = InstalledService<BrowserEngineFactory>::get().create(&window);
+        QVERIFY(engine);
+        QString title;
+        engine->titleChanged = [&](const QString &t) { title = t; };
+        window.resize(400, 300);
+        engine->widget()->resize(400, 300);
+        window.show();
+        engine->navigate(dir.filePath(QStringLiteral("site/page.htm")));
+        QTRY_COMPARE_WITH_TIMEOUT(title, QStringLiteral("blocked,blocked|pic|noout|fr"), 15000);
     }
 };
 

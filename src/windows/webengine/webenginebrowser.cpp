@@ -2,14 +2,38 @@
 // program on the first browser window, never linked into it.
 #include "windows/browserengine.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineView>
 
 namespace {
+
+// What a local page may load of the local files: the pictures, style sheets, frames and the like
+// of its own folder and below, never a file elsewhere, and nothing by script (a script reading
+// local files could send them anywhere). Pages from the web reach no local file anyway.
+class LocalFileFence : public QWebEngineUrlRequestInterceptor {
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override
+    {
+        const QUrl target = info.requestUrl();
+        const QUrl page = info.firstPartyUrl();
+        if (!target.isLocalFile() || !page.isLocalFile()
+            || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        const QString folder = QFileInfo(page.toLocalFile()).absolutePath() + QLatin1Char('/');
+        const bool inFolder = QDir::cleanPath(target.toLocalFile()).startsWith(folder);
+        if (!inFolder || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeXhr)
+            info.block(true);
+    }
+};
 
 class WebEngineBrowser : public BrowserEngine {
 public:
@@ -17,6 +41,9 @@ public:
     {
         // The local pages beside the program are GBK; one that does not say so is read as GBK.
         m_view->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
+        // Local pages may load local files (switched off, Qt's setting would take their own
+        // pictures and style sheets too); the fence keeps them to their own folder.
+        m_view->page()->setUrlRequestInterceptor(&m_fence);
         QObject::connect(m_view, &QWebEngineView::titleChanged, m_view, [this](const QString &title) {
             if (titleChanged)
                 titleChanged(title);
@@ -51,6 +78,7 @@ public:
 
 private:
     std::unique_ptr<QPrinter> m_printer; // lives until the view has printed on it
+    LocalFileFence m_fence; // outlives the view, which is deleted first
     QPointer<QWebEngineView> m_view;
 };
 
