@@ -128,7 +128,10 @@ private Q_SLOTS:
         const QList<std::pair<const char *, Command>> commands = {
             {"new", Command::New}, {"open", Command::Open}, {"close", Command::Close}};
         for (const auto &[name, command] : commands) {
-            const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s: %s", name, what) << command; };
+            // Named copies: clang before 16 lets no lambda capture a structured binding.
+            const auto row = [name = name, command = command](const char *what) -> QTestData & {
+                return QTest::addRow("%s: %s", name, what) << command;
+            };
             row("clean, no question") << false << "" << true << MessageAnswer::Cancel << "" << true << "";
             row("cancel") << true << "a.VQC" << true << MessageAnswer::Cancel << "" << false << "";
             row("no discards") << true << "a.VQC" << true << MessageAnswer::No << "" << true << "";
