@@ -69,11 +69,11 @@ QString ManufacturerPage::corpFileText()
     return text;
 }
 
-bool ManufacturerPage::SaveSysCorp(const QString &path, QString *error)
+bool ManufacturerPage::SaveSysCorp(const QString &path, WriteFailure *failure)
 {
     storeBack();
     const QString text = corpFileText();
     if (!m_fileReadable && !m_edited)
         return true;
-    return TextFile::writeWhole(path, text, error);
+    return TextFile::writeWhole(path, text, failure);
 }

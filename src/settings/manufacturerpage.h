@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/catalog.h"
+#include "platform/writefailure.h"
 
 #include <QObject>
 #include <QStringListModel>
@@ -45,7 +46,7 @@ public:
 
     // Stores the list back and writes corp.nte whole (the text, then CR LF). False, with `error`
     // set, when it could not be written; the old file then stays as it was.
-    bool SaveSysCorp(const QString &path, QString *error = nullptr);
+    bool SaveSysCorp(const QString &path, WriteFailure *failure = nullptr);
 
 private:
     CorpNameTable &m_corpNames;

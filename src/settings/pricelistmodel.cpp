@@ -85,11 +85,11 @@ QString PriceListModel::fileText()
     return text;
 }
 
-bool PriceListModel::save(const QString &path, QString *error)
+bool PriceListModel::save(const QString &path, WriteFailure *failure)
 {
     if (!m_complete && !m_edited)
         return true;
-    return TextFile::writeWhole(path, fileText(), error);
+    return TextFile::writeWhole(path, fileText(), failure);
 }
 
 int PriceListModel::rowCount(const QModelIndex &parent) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/writefailure.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -51,7 +53,7 @@ public:
     // Writes the list to `path` whole (the text, then one more CR LF: the file ends with an empty
     // line). An incompletely loaded, unedited list is not written. False, with `error` set, when
     // the file could not be written; the old file then stays as it was.
-    bool save(const QString &path, QString *error = nullptr);
+    bool save(const QString &path, WriteFailure *failure = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

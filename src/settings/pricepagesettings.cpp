@@ -41,12 +41,12 @@ void PricePageSettings::LoadPrice()
         m_mode = stored;
 }
 
-bool PricePageSettings::SavePrice(const QString &navPagePath, QString *error) const
+bool PricePageSettings::SavePrice(const QString &navPagePath, WriteFailure *failure) const
 {
     for (int i = 0; i < PricePageCount; ++i)
         SettingsStore::SaveSetting(Section, addressKey(i), m_addresses[i]);
     SettingsStore::SaveSetting(Section, ModeKey, m_mode);
     if (m_mode != QLatin1String("1") && m_mode != QLatin1String("2"))
         return true;
-    return TextFile::writeWhole(navPagePath, PriceNavPage(m_mode, m_addresses), error);
+    return TextFile::writeWhole(navPagePath, PriceNavPage(m_mode, m_addresses), failure);
 }

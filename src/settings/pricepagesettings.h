@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/writefailure.h"
 #include "settings/pricenavpage.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ public:
     // Saves the addresses and the mode, then writes the navigation page of mode "1" or "2" to
     // `navPagePath` whole (any other mode writes none). False, with `error` set, when the page
     // could not be written; the old page then stays as it was.
-    bool SavePrice(const QString &navPagePath, QString *error = nullptr) const;
+    bool SavePrice(const QString &navPagePath, WriteFailure *failure = nullptr) const;
 
     static QString addressKey(int index); // "A 0" .. "A 8"
 

@@ -1,6 +1,7 @@
 #include "settings/settingscentre.h"
 
 #include "platform/programdir.h"
+#include "platform/writefailure.h"
 #include "settings/documentassociation.h"
 
 #include <functional>
@@ -43,24 +44,25 @@ void SettingsCentre::setOption(int option, int state)
 SettingsCentre::OkResult SettingsCentre::ok()
 {
     OkResult result;
-    const auto attempt = [&result](const QString &name, const std::function<bool(const QString &)> &write) {
+    const auto attempt = [&result](const QString &name, const std::function<bool(const QString &, WriteFailure *)> &write) {
         const QString path = ProgramDir::file(name);
-        if (!write(path))
-            result.failures << QStringLiteral("无法写入文件 %1，这个文件保持原样。").arg(path);
+        WriteFailure failure = WriteFailure::Other;
+        if (!write(path, &failure))
+            result.failures << QStringLiteral("无法写入文件 %1，这个文件保持原样。\n原因：%2。").arg(path, WriteFailureText(failure));
     };
     m_options.save();
     AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
-    attempt(QStringLiteral("down.htm"), [this](const QString &path) {
-        return m_pricePages.SavePrice(path);
+    attempt(QStringLiteral("down.htm"), [this](const QString &path, WriteFailure *failure) {
+        return m_pricePages.SavePrice(path, failure);
     });
-    attempt(QStringLiteral("price.nte"), [this](const QString &path) {
-        return m_system.list()->save(path);
+    attempt(QStringLiteral("price.nte"), [this](const QString &path, WriteFailure *failure) {
+        return m_system.list()->save(path, failure);
     });
-    attempt(QStringLiteral("priceself.nte"), [this](const QString &path) {
-        return m_self.list()->save(path);
+    attempt(QStringLiteral("priceself.nte"), [this](const QString &path, WriteFailure *failure) {
+        return m_self.list()->save(path, failure);
     });
-    attempt(QStringLiteral("corp.nte"), [this](const QString &path) {
-        return m_manufacturers.SaveSysCorp(path);
+    attempt(QStringLiteral("corp.nte"), [this](const QString &path, WriteFailure *failure) {
+        return m_manufacturers.SaveSysCorp(path, failure);
     });
     if (result.failures.isEmpty()) {
         result.showChangesMessage = m_ifChanged;

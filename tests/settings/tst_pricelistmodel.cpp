@@ -115,9 +115,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         PriceListModel list;
         list.appendRow({"CPU", "Intel", "i5", "1", ""});
-        QString error;
-        QVERIFY(!list.save(folder, &error));
-        QVERIFY(!error.isEmpty());
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!list.save(folder, &failure));
+        QVERIFY(failure != WriteFailure::None);
     }
 };
 
