@@ -1,0 +1,78 @@
+#include "windows/pricetablemodel.h"
+
+PriceTableModel::PriceTableModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent)
+    : QAbstractTableModel(parent), m_corpNames(corpNames), m_catalog(catalog)
+{
+}
+
+void PriceTableModel::showCategory(int part)
+{
+    beginResetModel();
+    m_part = part;
+    const bool known = part >= 0 && part < PartCount && m_corpNames[part];
+    m_names = known ? *m_corpNames[part] : QStringList();
+    m_places = PriceListPlaces(m_catalog, part);
+    endResetModel();
+}
+
+const CatalogModel &PriceTableModel::entry(int row) const
+{
+    const CatalogPlace &place = m_places[row];
+    return m_catalog[m_part].Corp[place.corp].Model[place.model];
+}
+
+QString PriceTableModel::manufacturer(int row) const
+{
+    return m_names.value(m_places[row].corp);
+}
+
+QString PriceTableModel::modelName(int row) const
+{
+    return entry(row).Name;
+}
+
+QString PriceTableModel::price(int row) const
+{
+    return QString::number(entry(row).Price);
+}
+
+QString PriceTableModel::note(int row) const
+{
+    return entry(row).Note;
+}
+
+int PriceTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_places.size());
+}
+
+int PriceTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PriceTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_places.size())
+        return {};
+    const int row = index.row();
+    if (role == Qt::ToolTipRole)
+        return note(row);
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case CorpColumn: return manufacturer(row);
+    case ModelColumn: return modelName(row);
+    case PriceColumn: return price(row);
+    case NoteColumn: return note(row);
+    default: return {};
+    }
+}
+
+QVariant PriceTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char *const captions[] = {"品牌", "型号", "价格", "备注"};
+    return section >= 0 && section < ColumnCount ? QString::fromUtf8(captions[section]) : QVariant();
+}

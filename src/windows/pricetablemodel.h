@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/catalog.h"
+#include "windows/pricelistplaces.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+// The price viewer's list over the catalogue: for one category, a row per listed model
+// (PriceListPlaces) with the columns manufacturer, model, price and note; the note is also the
+// row's tip. The texts are read from the catalogue as the view asks for them, so choosing a
+// category costs one pass over its cells, however many models it has.
+//
+// A model filed under a manufacturer position that the category's CorpNames row no longer reaches
+// (the settings centre shortened it during the run) is listed with an empty manufacturer.
+class PriceTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { CorpColumn, ModelColumn, PriceColumn, NoteColumn, ColumnCount };
+
+    PriceTableModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent = nullptr);
+
+    // Lists category `part`, with the manufacturer names its CorpNames row holds at this moment.
+    void showCategory(int part);
+    int category() const { return m_part; }
+
+    QString manufacturer(int row) const;
+    QString modelName(int row) const;
+    QString price(int row) const; // decimal, "-" before a negative price, no leading blank
+    QString note(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const CatalogModel &entry(int row) const;
+
+    const CorpNameTable &m_corpNames;
+    const PriceCatalogTable &m_catalog;
+    int m_part = -1;
+    QStringList m_names;
+    QList<CatalogPlace> m_places;
+};
