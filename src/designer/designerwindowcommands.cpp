@@ -8,6 +8,7 @@
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
 #include "windows/showbrowserpage.h"
+#include "windows/toolwindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -75,15 +76,15 @@ void DesignerWindowCommands::buildMenus()
     item(view, "mnuView1", "&1.扩展配置", button(6));
     item(view, "mnuView2", "&2.备注信息", button(7));
     view->addSeparator();
-    item(view, "mnuViewPrice", "硬件价格(&P)...", nullptr);
+    item(view, "mnuViewPrice", "硬件价格(&P)...", &ToolWindows::ShowHardwarePrices);
     item(view, "mnuViewDetail", "硬件资料(&D)...", &PageCommands::ShowHardwareInfo);
 
     QMenu *tools = bar->addMenu(QStringLiteral("工具(&T)"));
     tools->setObjectName(QStringLiteral("mnuTools"));
-    item(tools, "mnuToolsHard", "硬件推荐(&H)...", nullptr);
-    item(tools, "mnuToolsDIY", "配置推荐(&D)...", nullptr);
+    item(tools, "mnuToolsHard", "硬件推荐(&H)...", &ToolWindows::ShowRecommendedHardware);
+    item(tools, "mnuToolsDIY", "配置推荐(&D)...", &ToolWindows::ShowExamples);
     tools->addSeparator();
-    item(tools, "mnuToolsWiz", "配置设计向导(&W)...", nullptr);
+    item(tools, "mnuToolsWiz", "配置设计向导(&W)...", &ToolWindows::ShowWizard);
     tools->addSeparator();
     item(tools, "mnuToolsSet", "设置中心(&S)...", [this] { ShowSettingsCentre(&m_window); });
 

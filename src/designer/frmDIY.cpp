@@ -8,6 +8,7 @@
 #include "designer/di4configfile.h"
 #include "designer/editcombo.h"
 #include "designer/rigmateconfigfile.h"
+#include "designer/rowfields.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/fontdescription.h"
 #include "platform/keyboardlocks.h"
@@ -31,6 +32,8 @@
 #include <QValidator>
 
 
+using RowFields::rightLabel;
+using RowFields::showLine;
 using Twips::toPixels;
 
 namespace {
@@ -68,30 +71,7 @@ public:
 
 void colour(QWidget *widget, const QColor &back)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Text, FieldText);
-    widget->setPalette(palette);
-}
-
-// A caption ending at the right edge of `geometry`.
-QLabel *rightLabel(const QString &text, QWidget *parent, const QRect &geometry, QWidget *buddy)
-{
-    auto *label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(geometry);
-    label->setBuddy(buddy);
-    return label;
-}
-
-// Shows a text that changed in the model. A text the user is typing is already there and is left
-// alone (caret and undo with it); a text the program set shows from its start.
-void showLine(QLineEdit *edit, const QString &text)
-{
-    if (edit->text() == text)
-        return;
-    edit->setText(text);
-    edit->setCursorPosition(0);
+    RowFields::colour(widget, back, FieldText);
 }
 
 QString versionText()

@@ -19,6 +19,7 @@
 #include "windows/XButton.h"
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
+#include "windows/toolwindows.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -174,12 +175,12 @@ void frmMain::buildTiles()
     }
     connect(m_tiles[0]->button, &XButton::Click, this, &frmMain::cmdNew_Click);
     connect(m_tiles[1]->button, &XButton::Click, this, &frmMain::cmdHardWareIon_Click);
+    connect(m_tiles[2]->button, &XButton::Click, this, &ToolWindows::ShowWizard);
+    connect(m_tiles[3]->button, &XButton::Click, this, &frmMain::cmdHardShow_Click);
     connect(m_tiles[4]->button, &XButton::Click, this, &frmMain::cmdOpen_Click);
+    connect(m_tiles[5]->button, &XButton::Click, this, &ToolWindows::ShowExamples);
+    connect(m_tiles[6]->button, &XButton::Click, this, &frmMain::cmdHardPrice_Click);
     connect(m_tiles[7]->button, &XButton::Click, this, [this] { ShowSettingsCentre(this); });
-    // The wizard, the recommended hardware, the examples and the price viewer are not part of
-    // the program yet.
-    for (int i : {2, 3, 5, 6})
-        m_tiles[i]->button->setEnabled(false);
 }
 
 void frmMain::buildCommandButtons()
@@ -267,7 +268,12 @@ void frmMain::cmdHardWareIon_Click()
 
 void frmMain::cmdHardPrice_Click()
 {
-    PageCommands::ShowHardwarePrices();
+    ToolWindows::ShowHardwarePrices();
+}
+
+void frmMain::cmdHardShow_Click()
+{
+    ToolWindows::ShowRecommendedHardware();
 }
 
 void frmMain::pointerOverTile(int i)

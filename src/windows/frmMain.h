@@ -35,7 +35,8 @@ public:
     void cmdNew_Click();
     void cmdOpen_Click();
     void cmdHardWareIon_Click();
-    static void cmdHardPrice_Click();
+    static void cmdHardPrice_Click(); // the price pages and the price viewer
+    static void cmdHardShow_Click();  // the recommended hardware
 
 protected:
     void paintEvent(QPaintEvent *event) override;

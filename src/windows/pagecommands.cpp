@@ -3,7 +3,6 @@
 #include "app/makerpages.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
-#include "platform/settingsstore.h"
 #include "platform/shellopen.h"
 #include "windows/showbrowserpage.h"
 
@@ -65,12 +64,6 @@ void OpenForum()
 void OpenFaq()
 {
     OpenMakerPage(QString::fromLatin1(MakerPages::Faq));
-}
-
-void ShowHardwarePrices()
-{
-    if (SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes")) == QLatin1String("2"))
-        ShowBrowserPage(ProgramDir::file(QStringLiteral("bj.htm")));
 }
 
 } // namespace PageCommands

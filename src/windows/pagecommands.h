@@ -18,8 +18,4 @@ void OpenFaq();
 // when the desktop cannot open it; a page of the help in the browser window.
 void OpenMakerPage(const QString &page);
 
-// The price command (cmdHardPrice_Click): with the price pages chosen in the settings (SetBJ key
-// IfYes exactly "2") the browser window shows bj.htm.
-void ShowHardwarePrices();
-
 } // namespace PageCommands

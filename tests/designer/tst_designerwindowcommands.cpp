@@ -13,6 +13,9 @@
 #include "platform/textfile.h"
 #include "windows/fakebrowserengine.h"
 #include "windows/frmWeb.h"
+#include "windows/frmPrice.h"
+#include "windows/frmWiz.h"
+#include "windows/openedwindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -90,6 +93,8 @@ private Q_SLOTS:
         Forms::unload<frmDIY>();
         Forms::unload<frmOutput>();
         Forms::unload<frmWeb>();
+        Forms::unload<frmPrice>();
+        Forms::unload<frmWiz>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_shell.reset();
         m_browsers.reset();
@@ -248,8 +253,6 @@ private Q_SLOTS:
         QTest::newRow("update") << "mnuHelpUpdate" << "help/update.htm" << "" << true;
         QTest::newRow("forum") << "mnuHelpBBS" << "help/forum.htm" << "" << true;
         QTest::newRow("home page") << "mnuHelpHome" << "help/home.htm" << "" << true;
-        for (const char *item : {"mnuViewPrice", "mnuToolsHard", "mnuToolsDIY", "mnuToolsWiz"})
-            QTest::newRow(item) << item << "" << "" << false;
     }
     void theSettingsItemOpensTheSettingsCentreModal()
     {
@@ -278,6 +281,24 @@ private Q_SLOTS:
                            : m_dir->filePath(browserPage));
         QCOMPARE(static_cast<RecordingShellOpen &>(**m_shell).addresses,
                  shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
+    }
+
+    void toolItemsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("prices") << "mnuViewPrice" << "frmPrice";
+        QTest::newRow("recommended hardware") << "mnuToolsHard" << "frmRecommend";
+        QTest::newRow("examples") << "mnuToolsDIY" << "frmExample";
+        QTest::newRow("wizard") << "mnuToolsWiz" << "frmWiz";
+    }
+    void toolItemsOpenTheirWindows()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        QAction *action = menuItem(item);
+        QVERIFY(action->isEnabled());
+        QCOMPARE(openedWindow([action] { action->trigger(); }, window), window);
     }
 
     void viewSwitches_data()

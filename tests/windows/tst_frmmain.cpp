@@ -11,6 +11,9 @@
 #include "windows/XButton.h"
 #include "windows/fakebrowserengine.h"
 #include "windows/frmMain.h"
+#include "windows/frmPrice.h"
+#include "windows/frmWiz.h"
+#include "windows/openedwindow.h"
 #include "windows/frmSplash.h"
 #include "windows/frmWeb.h"
 #include "windows/pagecommands.h"
@@ -88,6 +91,8 @@ private Q_SLOTS:
         boxes().answers = {MessageAnswer::No};
         Forms::unload<frmDIY>();
         Forms::unload<frmWeb>();
+        Forms::unload<frmPrice>();
+        Forms::unload<frmWiz>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window.reset();
         m_dialogs.reset();
@@ -168,6 +173,25 @@ private Q_SLOTS:
             SettingsStore::SaveSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes"), ifYes);
         frmMain::cmdHardPrice_Click();
         QCOMPARE(browserPage(), shown ? m_dir.filePath(QStringLiteral("bj.htm")) : QString());
+        QVERIFY(Forms::isLoaded<frmPrice>() && Forms::get<frmPrice>().isVisible()); // in every case
+    }
+
+    void toolTilesOpenTheirWindows_data()
+    {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("wizard") << 2 << "frmWiz";
+        QTest::newRow("recommended hardware") << 3 << "frmRecommend";
+        QTest::newRow("examples") << 5 << "frmExample";
+        QTest::newRow("prices") << 6 << "frmPrice";
+    }
+    void toolTilesOpenTheirWindows()
+    {
+        QFETCH(int, tile);
+        QFETCH(QString, window);
+        XButton *button = m_window->toolButton(tile);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(openedWindow([button] { QTest::mouseClick(button, Qt::LeftButton); }, window), window);
     }
 
     void pageButtons_data()

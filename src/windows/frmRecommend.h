@@ -1,0 +1,18 @@
+#pragma once
+
+#include "windows/tooldialog.h"
+
+class QTreeWidget;
+class skinButton;
+
+// The recommended-hardware window: the table recommend.nte beside the program (item, product,
+// price), read afresh each time the window opens. It is shown modal and reads nothing else.
+class frmRecommend : public ToolDialog {
+    Q_OBJECT
+
+public:
+    explicit frmRecommend(QWidget *parent = nullptr);
+
+    QTreeWidget *ListView1;
+    skinButton *cmdExit;
+};

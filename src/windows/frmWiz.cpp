@@ -1,0 +1,297 @@
+#include "windows/frmWiz.h"
+
+#include "designer/designerwindow.h"
+#include "designer/editcombo.h"
+#include "designer/rowfields.h"
+#include "platform/fontdescription.h"
+#include "platform/programdir.h"
+#include "platform/twips.h"
+#include "windows/XButton.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr int PageLeft = 420;
+constexpr int PageWidth = 5715;
+constexpr int RowHeight = 300;
+
+const QColor RowBack(240, 253, 240);
+const QColor RowText(64, 64, 64);
+
+QWidget *panel(QWidget *parent, const QRect &twips, const QColor &back)
+{
+    auto *widget = new QWidget(parent);
+    widget->setGeometry(Twips::rect(twips));
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, back);
+    widget->setPalette(palette);
+    return widget;
+}
+
+QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QString &name)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setGeometry(Twips::rect(PageLeft, top, PageWidth, 555));
+    box->setAccessibleName(name);
+    RowFields::colour(box, back, RowText);
+    return box;
+}
+
+} // namespace
+
+frmWiz::frmWiz(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      m_wizard(CorpNames(), PriceCatalog(), ReadWizardTips(ProgramDir::file(QStringLiteral("note.nte"))))
+{
+    setObjectName(QStringLiteral("frmWiz"));
+    setWindowTitle(QStringLiteral("Velquin V7 － 配置设计向导"));
+    setFixedSize(Twips::toPixels(6750), Twips::toPixels(5070));
+    setFont(FontDescription{}.toQFont());
+
+    auto *icon = new QLabel(this);
+    icon->setGeometry(Twips::rect(360, 180, 480, 480));
+    icon->setPixmap(style()->standardIcon(QStyle::SP_ArrowForward).pixmap(icon->size()));
+    icon->setScaledContents(true);
+    lblPanel = new QLabel(this);
+    lblPanel->setObjectName(QStringLiteral("lblPanel"));
+    lblPanel->setFont(FontDescription{QStringLiteral("宋体"), 10.5}.toQFont());
+    lblPanel->setStyleSheet(QStringLiteral("color: rgb(255, 64, 64);"));
+    lblPanel->setGeometry(Twips::rect(960, 300, 5730, 330));
+    // The longest title just fits in 宋体; where the installed face is wider it shrinks to fit.
+    QFont titleFont = lblPanel->font();
+    for (int step = 0; step < WizardModel::StepCount; ++step) {
+        while (QFontMetrics(titleFont).horizontalAdvance(WizardModel::title(step)) > lblPanel->width()
+               && titleFont.pixelSize() > 9)
+            titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    }
+    lblPanel->setFont(titleFont);
+
+    QWidget *heads = panel(this, QRect(PageLeft, 660, PageWidth, 315), QColor(240, 238, 240));
+    const std::pair<const char *, int> headings[] = {{"配件", 240}, {"品牌", 1020}, {"型号", 1980},
+                                                     {"质保期", 3960}, {"数量", 4500}, {"价格", 4860}};
+    for (const auto &[text, left] : headings) {
+        auto *head = new QLabel(QString::fromUtf8(text), heads);
+        head->setFont(FontDescription{QStringLiteral("宋体"), 9, true}.toQFont());
+        head->setGeometry(Twips::rect(left, 0, 720, 315));
+    }
+
+    for (int step = 0; step < WizardModel::StepCount; ++step) {
+        m_pages[step] = panel(this, QRect(PageLeft, 960, PageWidth, 1695), QColor(238, 238, 255));
+        m_pages[step]->setObjectName(QStringLiteral("picMain%1").arg(step));
+    }
+    for (int i = 0; i < BasicPartCount; ++i)
+        buildRow(i);
+
+    txtBuyTip = noteBox(this, 2640, QColor(224, 240, 224), QStringLiteral("选购提示"));
+    txtBuyTip->setObjectName(QStringLiteral("txtBuyTip"));
+    txtDIYNote = noteBox(this, 3180, QColor(224, 224, 240), QStringLiteral("硬件资料"));
+    txtDIYNote->setObjectName(QStringLiteral("txtDIYNote"));
+
+    const QFont buttonFont = FontDescription{}.toQFont();
+    const auto button = [&](const char *name, const char *caption, int left) {
+        auto *b = new XButton(QString::fromUtf8(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(buttonFont);
+        b->setGeometry(Twips::rect(left, 4140, 1335, 375));
+        return b;
+    };
+    cmdBack = button("cmdBack", "上一步(&B)", 960);
+    cmdNext = button("cmdNext", "下一步(&N)", 2520);
+    cmdCancel = button("cmdCancel", "取消(&C)", 4080);
+    connect(cmdBack, &XButton::Click, this, &frmWiz::cmdBack_Click);
+    connect(cmdNext, &XButton::Click, this, &frmWiz::cmdNext_Click);
+    connect(cmdCancel, &XButton::Click, this, &QWidget::close);
+
+    // Tab order: manufacturer, model, quantity and price of each row in turn; the warranty boxes
+    // and the buttons come after them.
+    QWidget *previous = nullptr;
+    const auto chain = [&previous](QWidget *next) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const Row &row : m_rows)
+        for (QWidget *field : std::initializer_list<QWidget *>{row.cboCorp, row.txtHardw, row.txtNumber, row.txtPrice})
+            chain(field);
+    for (const Row &row : m_rows)
+        chain(row.txtMatter);
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdBack, cmdNext, cmdCancel})
+        chain(w);
+
+    DesignerModel &rows = m_wizard.rows();
+    connect(&rows, &DesignerModel::textChanged, this, &frmWiz::mirrorText);
+    connect(&rows, &DesignerModel::listChanged, this, &frmWiz::mirrorList);
+    for (int i = 0; i < BasicPartCount; ++i) {
+        for (DesignerField field : {DesignerField::Corp, DesignerField::Matter, DesignerField::Number})
+            mirrorText(field, i, rows.text(field, i));
+        mirrorList(DesignerField::Corp, i);
+        connectRow(i);
+    }
+
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    changePanel();
+}
+
+frmWiz::~frmWiz()
+{
+    // The controls go after the model: what they report on their way out must not reach it.
+    m_mirroring = true;
+    m_wizard.rows().disconnect(this);
+}
+
+void frmWiz::buildRow(int i)
+{
+    int step = 0;
+    while (i > WizardModel::lastRow(step))
+        ++step;
+    QWidget *page = m_pages[step];
+    const int k = i - WizardModel::firstRow(step);
+    const int top = (step == WizardModel::StepCount - 1 ? 240 : 60) + RowHeight * k;
+
+    Row &row = m_rows[i];
+    row.cboCorp = new EditCombo(page);
+    row.cboCorp->setGeometry(Twips::rect(1020, top, 975, RowHeight));
+    row.txtHardw = new EditCombo(page);
+    row.txtHardw->setGeometry(Twips::rect(1980, top, 1995, RowHeight));
+    row.txtMatter = new QLineEdit(page);
+    row.txtMatter->setGeometry(Twips::rect(3960, top, 540, RowHeight));
+    row.txtNumber = new QLineEdit(page);
+    row.txtNumber->setGeometry(Twips::rect(4500, top, 360, RowHeight));
+    row.txtNumber->setAlignment(Qt::AlignRight);
+    row.txtPrice = new QLineEdit(page);
+    row.txtPrice->setGeometry(Twips::rect(4860, top, 735, RowHeight));
+    for (QWidget *field : std::initializer_list<QWidget *>{row.cboCorp, row.txtMatter, row.txtNumber, row.txtPrice})
+        RowFields::colour(field, RowBack, RowText);
+    RowFields::colour(row.txtHardw, RowBack, palette().color(QPalette::Text)); // the system's text colour
+
+    const QString caption = WizardModel::rowCaption(i);
+    row.lblHardware = RowFields::rightLabel(caption, page, Twips::rect(0, top, 960, RowHeight), row.cboCorp);
+    const QString name = PartNames()[i];
+    row.cboCorp->setAccessibleName(name + QStringLiteral(" 品牌"));
+    row.txtHardw->setAccessibleName(name + QStringLiteral(" 型号"));
+    row.txtMatter->setAccessibleName(name + QStringLiteral(" 质保期"));
+    row.txtNumber->setAccessibleName(name + QStringLiteral(" 数量"));
+    row.txtPrice->setAccessibleName(name + QStringLiteral(" 价格"));
+    for (QWidget *field : std::initializer_list<QWidget *>{row.cboCorp, row.txtHardw, row.txtNumber, row.txtPrice})
+        field->installEventFilter(this);
+}
+
+void frmWiz::connectRow(int i)
+{
+    DesignerModel &rows = m_wizard.rows();
+    const Row &row = m_rows[i];
+    const std::pair<EditCombo *, DesignerField> combos[] = {{row.cboCorp, DesignerField::Corp},
+                                                            {row.txtHardw, DesignerField::Hardware}};
+    for (const auto &[combo, field] : combos) {
+        connect(combo, &EditCombo::Change, this, [this, &rows, field = field, i](const QString &text) {
+            if (!m_mirroring)
+                rows.setText(field, i, text);
+        });
+    }
+    const std::pair<QLineEdit *, DesignerField> lines[] = {
+        {row.txtMatter, DesignerField::Matter}, {row.txtNumber, DesignerField::Number}, {row.txtPrice, DesignerField::Price}};
+    for (const auto &[edit, field] : lines) {
+        connect(edit, &QLineEdit::textChanged, this, [this, &rows, field = field, i](const QString &text) {
+            if (!m_mirroring)
+                rows.setText(field, i, text);
+        });
+    }
+    connect(row.cboCorp, &EditCombo::Click, this, [this, &rows, i](int position) {
+        if (!m_mirroring)
+            rows.pickCorp(i, position);
+    });
+    connect(row.txtHardw, &EditCombo::Click, this, [this, i](int position) {
+        if (m_mirroring)
+            return;
+        if (const std::optional<QString> note = m_wizard.pickModel(i, position))
+            txtDIYNote->setPlainText(*note);
+    });
+}
+
+void frmWiz::mirrorText(DesignerField field, int row, const QString &text)
+{
+    if (row >= BasicPartCount)
+        return;
+    m_mirroring = true;
+    const Row &r = m_rows[row];
+    switch (field) {
+    case DesignerField::Corp: r.cboCorp->showText(text); break;
+    case DesignerField::Hardware: r.txtHardw->showText(text); break;
+    case DesignerField::Matter: RowFields::showLine(r.txtMatter, text); break;
+    case DesignerField::Number: RowFields::showLine(r.txtNumber, text); break;
+    case DesignerField::Price: RowFields::showLine(r.txtPrice, text); break;
+    default: break;
+    }
+    m_mirroring = false;
+}
+
+void frmWiz::mirrorList(DesignerField field, int row)
+{
+    if (row >= BasicPartCount)
+        return;
+    m_mirroring = true;
+    if (field == DesignerField::Corp)
+        m_rows[row].cboCorp->setList(m_wizard.rows().corpList(row));
+    else
+        m_rows[row].txtHardw->setList(m_wizard.rows().hardwareList(row));
+    m_mirroring = false;
+}
+
+bool frmWiz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < BasicPartCount; ++i) {
+            const Row &row = m_rows[i];
+            if (watched == row.cboCorp || watched == row.txtHardw || watched == row.txtNumber || watched == row.txtPrice)
+                txtBuyTip->setPlainText(m_wizard.tip(i));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmWiz::paintEvent(QPaintEvent *)
+{
+    // The pale yellow ground, with a soft light band behind the title.
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 255, 170));
+    QLinearGradient band(0, 0, 0, Twips::toPixels(660));
+    band.setColorAt(0, QColor(255, 255, 230));
+    band.setColorAt(1, QColor(255, 255, 170));
+    painter.fillRect(QRect(0, 0, width(), Twips::toPixels(660)), band);
+}
+
+void frmWiz::changePanel()
+{
+    for (int step = 0; step < WizardModel::StepCount; ++step)
+        m_pages[step]->setVisible(step == m_wizard.step());
+    lblPanel->setText(m_wizard.title());
+    cmdNext->setCaption(m_wizard.nextCaption());
+}
+
+void frmWiz::cmdBack_Click()
+{
+    if (m_wizard.back())
+        changePanel();
+}
+
+void frmWiz::cmdNext_Click()
+{
+    if (m_wizard.next()) {
+        changePanel();
+        return;
+    }
+    DesignerWindow::show();
+    m_wizard.copyInto(DesignerWindow::model());
+    close();
+}

@@ -1,0 +1,259 @@
+#include "app/forms.h"
+#include "designer/designermodel.h"
+#include "designer/designerwindow.h"
+#include "platform/messagebox.h"
+#include "platform/programdir.h"
+#include "platform/scriptedfiledialog.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+#include "windows/XButton.h"
+#include "windows/frmExample.h"
+#include "windows/frmRecommend.h"
+#include "windows/openedwindow.h"
+#include "windows/toolwindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+QString vqcWithCorp(const QString &corp)
+{
+    return corp + QStringLiteral("|型号|一年|1|100");
+}
+
+} // namespace
+
+class tst_frmexample : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
+
+    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
+    static frmExample &examples() { return Forms::get<frmExample>(); }
+
+    QString examplePath(const QString &name) const { return m_dir->filePath(QStringLiteral("example/") + name); }
+
+    void writeExamples(const QStringList &lines)
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("example"))));
+        QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("example.nte")), lines.join(QStringLiteral("\r\n"))));
+    }
+
+    void openExamples()
+    {
+        examples().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&examples()));
+    }
+
+    void openEntry(int row)
+    {
+        openExamples();
+        examples().lstExample->setCurrentRow(row);
+        QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::set(m_dir->path());
+        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        frmExample::intExIndex = 0;
+    }
+
+    void cleanup()
+    {
+        boxes().answers = {MessageAnswer::No};
+        Forms::unload<frmExample>();
+        Forms::unload<frmRecommend>();
+        DesignerWindow::closeWithoutEnding();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_dialogs.reset();
+        m_boxes.reset();
+    }
+
+    void listHoldsAtMostFiftyOneEntries()
+    {
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << QStringLiteral("配置%1|c%1.VQC|说明%1").arg(i);
+        writeExamples(lines);
+        openExamples();
+        QCOMPARE(examples().windowTitle(), QStringLiteral("Velquin V7 配置推荐"));
+        QCOMPARE(examples().lstExample->count(), 51);
+        QCOMPARE(examples().lstExample->item(50)->text(), QStringLiteral("配置50"));
+        examples().lstExample->setCurrentRow(7);
+        QCOMPARE(examples().txtNote->toPlainText(), QStringLiteral("说明7"));
+        QCOMPARE(frmExample::intExIndex, 7);
+    }
+
+    void opensByTheEndingInAnyCase_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("corp"); // row 0 afterwards
+        QTest::newRow(".VQC") << "a.VQC" << vqcWithCorp("大写") << "大写";
+        QTest::newRow(".vqc") << "b.vqc" << vqcWithCorp("小写") << "小写";
+        QTest::newRow(".di4") << "c.di4" << "旧格式厂\r\n型号\r\n1\r\n100" << "旧格式厂";
+        QTest::newRow("other ending") << "d.txt" << vqcWithCorp("不读") << "";
+    }
+
+    void opensByTheEndingInAnyCase()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, content);
+        QFETCH(QString, corp);
+        writeExamples({QStringLiteral("第一个|x.VQC|"), QStringLiteral("要打开的|%1|说明").arg(file)});
+        QVERIFY(TextFile::writeWhole(examplePath(file), content));
+        openEntry(1);
+        QVERIFY(!Forms::isLoaded<frmExample>());
+        QVERIFY(DesignerWindow::isLoaded());
+        DesignerModel &model = DesignerWindow::model();
+        QCOMPARE(model.text(DesignerField::Corp, 0), corp);
+        QCOMPARE(model.UseFile(), examplePath(file));
+        QCOMPARE(model.IfSave(), false);
+    }
+
+    void anEmptyLineIsAnEntryThatOpensNothing()
+    {
+        writeExamples({QStringLiteral("第一个|a.VQC|"), QString(), QStringLiteral("第三个|c.VQC|")});
+        openExamples();
+        QCOMPARE(examples().lstExample->count(), 3);
+        QCOMPARE(examples().lstExample->item(1)->text(), QString());
+        openEntry(1);
+        QVERIFY(DesignerWindow::isLoaded());
+        QCOMPARE(DesignerWindow::model().UseFile(), m_dir->filePath(QStringLiteral("example/")));
+        QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QString());
+        QVERIFY(boxes().shown.isEmpty());
+    }
+
+    void anEmptyListShowsTheDesigner()
+    {
+        openEntry(-1); // no example.nte at all
+        QCOMPARE(examples().lstExample->count(), 0);
+        Forms::unload<frmExample>();
+        QVERIFY(DesignerWindow::isLoaded());
+        QCOMPARE(DesignerWindow::model().UseFile(), m_dir->filePath(QStringLiteral("example/")));
+    }
+
+    void theChoiceIsRemembered()
+    {
+        writeExamples({QStringLiteral("一|a.VQC|说明一"), QStringLiteral("二|b.VQC|说明二"), QStringLiteral("三|c.VQC|说明三")});
+        QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("c.VQC")), vqcWithCorp("第三")));
+        openExamples();
+        examples().lstExample->setCurrentRow(2);
+        QTest::mouseClick(examples().cmdCancel, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!DesignerWindow::isLoaded());
+
+        openExamples(); // a new window, the same choice
+        QCOMPARE(examples().lstExample->currentRow(), 2);
+        QCOMPARE(examples().txtNote->toPlainText(), QStringLiteral("说明三"));
+        QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
+        QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("第三"));
+    }
+
+    void unsavedChangesAreAskedAbout()
+    {
+        writeExamples({QStringLiteral("一|a.VQC|")});
+        QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("a.VQC")), vqcWithCorp("示例")));
+        DesignerWindow::show();
+        DesignerWindow::model().setText(DesignerField::Corp, 0, QStringLiteral("我的"));
+
+        boxes().answers = {MessageAnswer::Cancel};
+        openEntry(0);
+        QCOMPARE(boxes().shown.size(), 1);
+        QCOMPARE(boxes().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
+        QVERIFY(Forms::isLoaded<frmExample>());
+        QVERIFY(examples().isVisible());
+        QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
+
+        // Yes with a cancelled Save As stops as well.
+        boxes().answers = {MessageAnswer::Yes};
+        QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
+        QVERIFY(examples().isVisible());
+        QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
+
+        // Yes with a chosen file saves it, then opens the example.
+        const QString mine = m_dir->filePath(QStringLiteral("mine.VQC"));
+        static_cast<ScriptedFileDialog &>(**m_dialogs).answers = {mine};
+        boxes().answers = {MessageAnswer::Yes};
+        QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmExample>());
+        QVERIFY(TextFile::readText(mine).value_or(QString()).startsWith(QStringLiteral("我的|")));
+        QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("示例"));
+    }
+
+    void shippedExamplesOpenWithTheirTotals()
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("example"))));
+        const QDir shipped(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/example"));
+        for (const QString &name : shipped.entryList(QDir::Files))
+            QVERIFY(QFile::copy(shipped.filePath(name), examplePath(name)));
+        const QList<ExampleEntry> entries = ReadExampleList(examplePath(QStringLiteral("example.nte")));
+        QVERIFY(entries.size() >= 4);
+        QStringList endings;
+        for (int i = 0; i < entries.size(); ++i) {
+            endings << entries[i].file.right(4).toUpper();
+            openEntry(i);
+            const QRegularExpressionMatch total = QRegularExpression(QStringLiteral("合计 (\\d+) 元")).match(entries[i].note);
+            QVERIFY2(total.hasMatch(), qPrintable(entries[i].note));
+            QCOMPARE(DesignerWindow::model().totalText(), QLatin1Char(' ') + total.captured(1) + QStringLiteral("元"));
+            QVERIFY(!DesignerWindow::model().text(DesignerField::Hardware, 0).isEmpty());
+        }
+        QVERIFY(endings.contains(QStringLiteral(".DI4")));
+        QVERIFY(endings.contains(QStringLiteral(".DIY")));
+        QVERIFY(boxes().shown.isEmpty());
+    }
+
+    void toolCommandsOpenModalWindows()
+    {
+        writeExamples({QStringLiteral("一|a.VQC|")});
+        QCOMPARE(openedWindow(&ToolWindows::ShowExamples, QString()), QStringLiteral("frmExample"));
+        QCOMPARE(openedWindow(&ToolWindows::ShowRecommendedHardware, QString()), QStringLiteral("frmRecommend"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmRecommend>());
+    }
+
+    void escapeClosesTheRecommendedHardware()
+    {
+        frmRecommend &window = Forms::get<frmRecommend>();
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmRecommend>());
+    }
+
+    void recommendedHardware()
+    {
+        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("recommend.nte")),
+                                     QStringLiteral("处理器|锐龙 5 7500F|799\r\n\r\n显卡|RTX 4060\r\n\r\n")));
+        frmRecommend &window = Forms::get<frmRecommend>();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Velquin V7 推荐硬件"));
+        QTreeWidget *list = window.ListView1;
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("项目"));
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("产品"));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("价格"));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("锐龙 5 7500F"));
+        QCOMPARE(list->topLevelItem(1)->text(2), QString());
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+};
+
+QTEST_MAIN(tst_frmexample)
+#include "tst_frmexample.moc"

@@ -1,0 +1,234 @@
+#include "app/forms.h"
+#include "designer/designermodel.h"
+#include "designer/designerwindow.h"
+#include "platform/messagebox.h"
+#include "platform/programdir.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/windoweffects.h"
+#include "windows/frmPrice.h"
+#include "windows/toolwindows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+class FakeWindowEffects : public WindowEffectsService {
+public:
+    explicit FakeWindowEffects(bool translucent) : m_translucent(translucent) {}
+    bool translucentWindows() override { return m_translucent; }
+
+private:
+    bool m_translucent;
+};
+
+void addModel(int part, int corp, const QString &name, qint16 price, const QString &note = {})
+{
+    PriceCatalog()[part].Corp[corp].Model.push_back({name, price, note});
+}
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_frmprice : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::unique_ptr<ScopedService<WindowEffectsService>> m_effects;
+
+    static frmPrice &viewer() { return Forms::get<frmPrice>(); }
+
+    void doubleClickRow(int row)
+    {
+        QTreeView *list = viewer().ListView1;
+        const QRect place = list->visualRect(list->model()->index(row, 1));
+        QVERIFY(place.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place.center());
+    }
+
+    void chooseCategory(int part)
+    {
+        viewer().Combo1->setFocus();
+        viewer().Combo1->setCurrentIndex(part);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ProgramDir::set(m_dir.path());
+        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("velquin.ini")));
+        for (int part = 0; part < PartCount; ++part)
+            CorpNames()[part] = QStringList();
+        QStringList many;
+        for (int corp = 0; corp < 49; ++corp) // position 49 has models but, in this run, no name
+            many << QStringLiteral("厂%1").arg(corp);
+        CorpNames()[2] = many;
+        addModel(2, 50, QStringLiteral("不在名单上"), 1);
+        addModel(2, 49, QStringLiteral("第五十家的型号"), 2);
+        addModel(2, 48, QStringLiteral("第四十九家的型号"), 3);
+        addModel(2, 0, QStringLiteral("第一家的型号"), 4);
+        CorpNames()[13] = QStringList{QStringLiteral("罗技"), QStringLiteral("雷蛇")};
+        addModel(13, 1, QStringLiteral("炼狱蝰蛇 V3"), 199, QStringLiteral("有线游戏鼠标"));
+        addModel(13, 0, QStringLiteral("G304"), 179, QStringLiteral("无线"));
+    }
+
+    void init()
+    {
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_effects = std::make_unique<ScopedService<WindowEffectsService>>(std::make_unique<FakeWindowEffects>(true));
+    }
+
+    void cleanup()
+    {
+        static_cast<ScriptedMessageBox &>(**m_boxes).answers = {MessageAnswer::No};
+        DesignerWindow::closeWithoutEnding();
+        Forms::unload<frmPrice>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_effects.reset();
+        m_boxes.reset();
+    }
+
+    void window()
+    {
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        QCOMPARE(viewer().windowTitle(), QStringLiteral("Velquin V7 硬件价格"));
+        QVERIFY(viewer().windowFlags() & Qt::WindowStaysOnTopHint);
+        QStringList entries;
+        for (int i = 0; i < viewer().Combo1->count(); ++i)
+            entries << viewer().Combo1->itemText(i);
+        QCOMPARE(entries, QStringList({"CPU", "CPU 风扇", "主板", "内存", "硬盘", "显卡", "显示器", "声卡", "音箱",
+                                       "机箱电源", "光驱", "移动存储", "键盘", "鼠标"}));
+        QCOMPARE(viewer().Combo1->currentIndex(), 0);
+        QCOMPARE(viewer().ListView1->model()->rowCount(), 0); // no CPU models
+        QVERIFY(viewer().ListView1->isColumnHidden(PriceTableModel::NoteColumn));
+        QCOMPARE(viewer().ListView1->selectionBehavior(), QAbstractItemView::SelectRows);
+
+        // A second press shows the open viewer again.
+        frmPrice *first = &viewer();
+        chooseCategory(13);
+        first->hide();
+        ToolWindows::ShowHardwarePrices();
+        QCOMPARE(&viewer(), first);
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->Combo1->currentIndex(), 13);
+    }
+
+    void categoryRows()
+    {
+        ToolWindows::ShowHardwarePrices();
+        chooseCategory(2);
+        QStringList models;
+        for (int row = 0; row < viewer().prices().rowCount(); ++row)
+            models << viewer().prices().manufacturer(row) + QLatin1Char('/') + viewer().prices().modelName(row);
+        QCOMPARE(models, QStringList({"厂0/第一家的型号", "厂48/第四十九家的型号", "/第五十家的型号"}));
+    }
+
+    void translucency()
+    {
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        QCheckBox *box = viewer().Check1;
+        QVERIFY(box->isEnabled());
+        QVERIFY(!box->isChecked());
+        QCOMPARE(viewer().windowOpacity(), 1.0);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(qAbs(viewer().windowOpacity() - 180.0 / 255) < 0.01);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(viewer().windowOpacity(), 1.0);
+    }
+
+    void noTranslucencyDisablesTheBoxQuietly()
+    {
+        m_effects = std::make_unique<ScopedService<WindowEffectsService>>(std::make_unique<FakeWindowEffects>(false));
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(!viewer().Check1->isEnabled());
+        QCOMPARE(viewer().windowOpacity(), 1.0);
+        QVERIFY(static_cast<ScriptedMessageBox &>(**m_boxes).shown.isEmpty());
+    }
+
+    void doubleClickFillsAHiddenDesigner()
+    {
+        QVERIFY(!DesignerWindow::isLoaded());
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        chooseCategory(13); // 鼠标, the last entry: row 13
+        doubleClickRow(1);
+        QVERIFY(DesignerWindow::isLoaded());
+        QWidget *designer = topLevel(QStringLiteral("frmDIY"));
+        QVERIFY(designer);
+        QVERIFY(!designer->isVisible());
+        DesignerModel &model = DesignerWindow::model();
+        QCOMPARE(model.text(DesignerField::Corp, 13), QStringLiteral("雷蛇"));
+        QCOMPARE(model.text(DesignerField::Hardware, 13), QStringLiteral("炼狱蝰蛇 V3"));
+        QCOMPARE(model.text(DesignerField::Price, 13), QStringLiteral("199"));
+        QCOMPARE(model.text(DesignerField::Matter, 13), QStringLiteral("一年"));
+        QCOMPARE(model.text(DesignerField::Number, 13), QStringLiteral("1"));
+        QCOMPARE(model.totalText(), QStringLiteral(" 199元"));
+        QVERIFY(model.IfSave());
+
+        DesignerWindow::show(); // shown later, with the row
+        QVERIFY(designer->isVisible());
+        QCOMPARE(model.text(DesignerField::Hardware, 13), QStringLiteral("炼狱蝰蛇 V3"));
+    }
+
+    void doubleClickOverwritesTheRowOfAnOpenFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("a.VQC"));
+        {
+            DesignerModel &model = DesignerWindow::model();
+            model.setText(DesignerField::Corp, 2, QStringLiteral("旧厂"));
+            model.setText(DesignerField::Hardware, 2, QStringLiteral("旧板"));
+            model.setText(DesignerField::Price, 2, QStringLiteral("999"));
+            model.setText(DesignerField::Price, 3, QStringLiteral("100"));
+            QVERIFY(model.SaveFile(path));
+        }
+        DesignerWindow::show();
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        chooseCategory(2);
+        doubleClickRow(1);
+        DesignerModel &model = DesignerWindow::model();
+        QCOMPARE(model.text(DesignerField::Corp, 2), QStringLiteral("厂48"));
+        QCOMPARE(model.text(DesignerField::Hardware, 2), QStringLiteral("第四十九家的型号"));
+        QCOMPARE(model.text(DesignerField::Price, 2), QStringLiteral("3"));
+        QCOMPARE(model.text(DesignerField::Price, 3), QStringLiteral("100"));
+        QCOMPARE(model.caption(), QStringLiteral("Velquin V7 － 设计配置 － [a.VQC*]"));
+        QCOMPARE(model.totalText(), QStringLiteral(" 103元"));
+
+        // A model whose manufacturer the shortened row no longer names fills an empty manufacturer
+        // and touches no other row.
+        doubleClickRow(2);
+        QCOMPARE(model.text(DesignerField::Corp, 2), QString());
+        QCOMPARE(model.text(DesignerField::Hardware, 2), QStringLiteral("第五十家的型号"));
+        QCOMPARE(model.text(DesignerField::Corp, 1), QString());
+        QCOMPARE(model.text(DesignerField::Price, 3), QStringLiteral("100"));
+    }
+
+    void withoutASelectionNothingChanges()
+    {
+        ToolWindows::ShowHardwarePrices();
+        chooseCategory(13);
+        viewer().ListView1->clearSelection();
+        viewer().CopyPriceToDesigner();
+        QVERIFY(!DesignerWindow::isLoaded());
+    }
+};
+
+QTEST_MAIN(tst_frmprice)
+#include "tst_frmprice.moc"

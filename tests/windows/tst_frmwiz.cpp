@@ -1,0 +1,233 @@
+#include "app/forms.h"
+#include "designer/designermodel.h"
+#include "designer/designerwindow.h"
+#include "designer/editcombo.h"
+#include "platform/messagebox.h"
+#include "platform/programdir.h"
+#include "platform/scriptedmessagebox.h"
+#include "platform/settingsstore.h"
+#include "platform/textfile.h"
+#include "windows/XButton.h"
+#include "windows/frmWiz.h"
+#include "windows/toolwindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_frmwiz : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+
+    static frmWiz &wizard() { return Forms::get<frmWiz>(); }
+
+    void writeTips(int lines)
+    {
+        QStringList text;
+        for (int i = 0; i < lines; ++i)
+            text << QStringLiteral("第%1行的提示|不用的字段").arg(i);
+        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("note.nte")), text.join(QStringLiteral("\r\n"))));
+    }
+
+    void openWizard()
+    {
+        ToolWindows::ShowWizard();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard()));
+    }
+
+    // Enters a text as the field's own editing does (QTest types only Latin-1 keys).
+    static void type(QWidget *field, const QString &text)
+    {
+        field->setFocus();
+        if (auto *combo = qobject_cast<EditCombo *>(field))
+            combo->setText(text);
+        else
+            static_cast<QLineEdit *>(field)->setText(text);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (int part = 0; part < PartCount; ++part)
+            CorpNames()[part] = QStringList{QStringLiteral("甲%1").arg(part), QStringLiteral("乙%1").arg(part)};
+        PriceCatalog()[0].Corp[1].Model = {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")}};
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ProgramDir::set(m_dir->path());
+        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+    }
+
+    void cleanup()
+    {
+        static_cast<ScriptedMessageBox &>(**m_boxes).answers = {MessageAnswer::No};
+        Forms::unload<frmWiz>();
+        DesignerWindow::closeWithoutEnding();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_boxes.reset();
+    }
+
+    void steps()
+    {
+        writeTips(14);
+        openWizard();
+        QCOMPARE(wizard().windowTitle(), QStringLiteral("Velquin V7 － 配置设计向导"));
+        const auto shownPage = [] {
+            int shown = -1;
+            for (int step = 0; step < 3; ++step) {
+                if (wizard().picMain(step)->isVisible())
+                    shown = shown == -1 ? step : -2;
+            }
+            return shown;
+        };
+        QCOMPARE(shownPage(), 0);
+        QCOMPARE(wizard().lblPanel->text(), QStringLiteral("第一步：请选择您要使用的CPU、主板、内存、硬盘等配件"));
+        QCOMPARE(wizard().cmdNext->Caption(), QStringLiteral("下一步(&N)"));
+
+        QTest::mouseClick(wizard().cmdBack, Qt::LeftButton); // nothing before the first step
+        QCOMPARE(shownPage(), 0);
+
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QCOMPARE(shownPage(), 1);
+        QCOMPARE(wizard().row(9).lblHardware->text(), QStringLiteral("机箱："));
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QCOMPARE(shownPage(), 2);
+        QCOMPARE(wizard().lblPanel->text(), QStringLiteral("第三步：请选择您要使用的光驱、移动存储和键盘、鼠标"));
+        QCOMPARE(wizard().cmdNext->Caption(), QStringLiteral("完成(&F)"));
+        QTest::mouseClick(wizard().cmdBack, Qt::LeftButton);
+        QCOMPARE(shownPage(), 1);
+        QCOMPARE(wizard().lblPanel->text(), QStringLiteral("第二步：请选择您要使用的显卡、显示器、声卡等配件"));
+        QCOMPARE(wizard().cmdNext->Caption(), QStringLiteral("下一步(&N)"));
+        QVERIFY(!DesignerWindow::isLoaded());
+    }
+
+    void tipsAndLists_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("20 lines") << 20;
+        QTest::newRow("14 lines") << 14;
+        QTest::newRow("10 lines") << 10;
+        QTest::newRow("no file") << 0;
+    }
+
+    void tipsAndLists()
+    {
+        QFETCH(int, lines);
+        if (lines > 0)
+            writeTips(lines);
+        openWizard();
+        for (int i : {0, 4}) {
+            for (QWidget *field : std::initializer_list<QWidget *>{wizard().row(i).cboCorp, wizard().row(i).txtHardw,
+                                                                   wizard().row(i).txtNumber, wizard().row(i).txtPrice}) {
+                wizard().row(i).txtMatter->setFocus(); // the warranty box shows no tip
+                wizard().txtBuyTip->clear();
+                field->setFocus();
+                QCOMPARE(wizard().txtBuyTip->toPlainText(), lines > i ? QStringLiteral("第%1行的提示").arg(i) : QString());
+            }
+        }
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        wizard().row(12).txtPrice->setFocus();
+        QCOMPARE(wizard().txtBuyTip->toPlainText(), lines > 12 ? QStringLiteral("第12行的提示") : QString());
+        // The manufacturer lists are filled whatever the tip file holds.
+        QCOMPARE(wizard().row(12).cboCorp->count(), 2);
+        QCOMPARE(wizard().row(12).cboCorp->itemText(1), QStringLiteral("乙12"));
+    }
+
+    void pickingAModelShowsPriceAndNote()
+    {
+        openWizard();
+        EditCombo *corp = wizard().row(0).cboCorp;
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down);
+        QTest::keyClick(corp, Qt::Key_Down); // 乙0, position 1
+        QCOMPARE(corp->Text(), QStringLiteral("乙0"));
+        EditCombo *model = wizard().row(0).txtHardw;
+        QCOMPARE(model->count(), 1);
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(model->Text(), QStringLiteral("锐龙 5 7500F"));
+        QCOMPARE(wizard().row(0).txtPrice->text(), QStringLiteral("899"));
+        QCOMPARE(wizard().txtDIYNote->toPlainText(), QStringLiteral("该硬件资料：散片，6核12线程"));
+    }
+
+    void finishCopiesIntoTheDesigner()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("a.VQC"));
+        {
+            DesignerModel &model = DesignerWindow::model();
+            model.setText(DesignerField::Corp, 0, QStringLiteral("旧的"));
+            model.setText(DesignerField::Price, 5, QStringLiteral("700"));
+            model.setText(DesignerField::Corp, 15, QStringLiteral("猫厂"));
+            model.setText(DesignerField::Price, 15, QStringLiteral("50"));
+            model.setText(DesignerField::About, QStringLiteral("送货上门"));
+            QVERIFY(model.SaveFile(path));
+        }
+        DesignerWindow::show();
+        openWizard();
+        type(wizard().row(0).cboCorp, QStringLiteral("AMD"));
+        type(wizard().row(0).txtHardw, QStringLiteral("锐龙 7 7800X3D"));
+        type(wizard().row(0).txtPrice, QStringLiteral("2499"));
+        type(wizard().row(0).txtNumber, QStringLiteral("2"));
+        type(wizard().row(0).txtMatter, QStringLiteral("三年"));
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        type(wizard().row(13).txtHardw, QStringLiteral("G304"));
+        type(wizard().row(13).txtPrice, QStringLiteral("179"));
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmWiz>());
+
+        DesignerModel &model = DesignerWindow::model();
+        QCOMPARE(model.text(DesignerField::Corp, 0), QStringLiteral("AMD"));
+        QCOMPARE(model.text(DesignerField::Hardware, 0), QStringLiteral("锐龙 7 7800X3D"));
+        QCOMPARE(model.text(DesignerField::Matter, 0), QStringLiteral("三年"));
+        QCOMPARE(model.text(DesignerField::Number, 0), QStringLiteral("2"));
+        QCOMPARE(model.text(DesignerField::Price, 5), QString()); // replaced by the wizard's empty row
+        QCOMPARE(model.text(DesignerField::Hardware, 13), QStringLiteral("G304"));
+        QCOMPARE(model.text(DesignerField::Corp, 15), QStringLiteral("猫厂"));
+        QCOMPARE(model.text(DesignerField::About), QStringLiteral("送货上门"));
+        QCOMPARE(model.UseFile(), path);
+        QCOMPARE(model.caption(), QStringLiteral("Velquin V7 － 设计配置 － [a.VQC*]"));
+        QCOMPARE(model.totalText(), QStringLiteral(" 5227元")); // 2 x 2499 + 179 + 50
+    }
+
+    void cancelLeavesTheDesignerAlone()
+    {
+        openWizard();
+        type(wizard().row(0).cboCorp, QStringLiteral("AMD"));
+        QTest::mouseClick(wizard().cmdCancel, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmWiz>());
+        QVERIFY(!DesignerWindow::isLoaded());
+    }
+
+    void everyOpeningStartsFresh()
+    {
+        openWizard();
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        type(wizard().row(5).txtPrice, QStringLiteral("1999"));
+        openWizard();
+        QCOMPARE(wizard().row(5).txtPrice->text(), QString());
+        QVERIFY(wizard().picMain(0)->isVisible());
+        QCOMPARE(wizard().row(5).txtMatter->text(), QStringLiteral("一年"));
+        QCOMPARE(wizard().row(5).txtNumber->text(), QStringLiteral("1"));
+    }
+
+    void accessibility()
+    {
+        openWizard();
+        QCOMPARE(wizard().row(3).lblHardware->buddy(), wizard().row(3).cboCorp);
+        QCOMPARE(wizard().row(3).txtPrice->accessibleName(), QStringLiteral("内存 价格"));
+    }
+};
+
+QTEST_MAIN(tst_frmwiz)
+#include "tst_frmwiz.moc"
