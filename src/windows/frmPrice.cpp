@@ -1,5 +1,6 @@
 #include "windows/frmPrice.h"
 
+#include "app/catalogcorpcell.h"
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
 #include "designer/designermodel.h"
@@ -20,7 +21,8 @@
 frmPrice::frmPrice(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      m_prices(CorpNames(), PriceCatalog())
+      // Each model under the name it was loaded with, whatever the settings centre changed since.
+      m_prices(CatalogCorpNames(), PriceCatalog())
 {
     setObjectName(QStringLiteral("frmPrice"));
     setWindowTitle(QStringLiteral("Velquin V7 硬件价格"));

@@ -7,6 +7,7 @@
 #include "platform/settingsstore.h"
 #include "platform/windoweffects.h"
 #include "windows/frmPrice.h"
+#include "app/catalogcorpcell.h"
 #include "windows/toolwindows.h"
 
 #include <QApplication>
@@ -85,6 +86,7 @@ private Q_SLOTS:
         CorpNames()[13] = QStringList{QStringLiteral("罗技"), QStringLiteral("雷蛇")};
         addModel(13, 1, QStringLiteral("炼狱蝰蛇 V3"), 199, QStringLiteral("有线游戏鼠标"));
         addModel(13, 0, QStringLiteral("G304"), 179, QStringLiteral("无线"));
+        CatalogCorpNames() = CorpNames(); // the table the catalogue is indexed with, as start-up keeps it
     }
 
     void init()
