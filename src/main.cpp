@@ -1,4 +1,4 @@
-#include "app/mdlVelquin.h"
+#include "startup/mdlVelquin.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/showdrawn.h"
+#include "startup/showdrawn.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,11 +1,10 @@
-#include "app/mdlVelquin.h"
+#include "startup/mdlVelquin.h"
 
 #include "app/catalogcorpcell.h"
 #include "app/catalogfiles.h"
 #include "app/clsRegistry.h"
 #include "app/forms.h"
 #include "app/programversion.h"
-#include "app/showdrawn.h"
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
@@ -14,6 +13,7 @@
 #include "platform/qttranslations.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
+#include "startup/showdrawn.h"
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
 

@@ -1,7 +1,7 @@
 #include "app/catalog.h"
 #include "app/clsRegistry.h"
 #include "app/forms.h"
-#include "app/mdlVelquin.h"
+#include "startup/mdlVelquin.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
 #include "platform/desktopfiletypes.h"
