@@ -288,7 +288,7 @@ int main(int argc, char *argv[])
     for (const Case &c : Cases) {
         const QString home = work.filePath(QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_')));
         environments.push_back(environmentFor(home, display, c.full ? fullDir : QStringLiteral(VELQUIN_SAMPLE_DIR)));
-        SettingsStore::setFilePath(home + QStringLiteral("/config/Velquin/Velquin.ini"));
+        const SettingsStore::ScopedFilePath settings(home + QStringLiteral("/config/Velquin/Velquin.ini"));
         if (c.showSplash)
             SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowSplash"), QLatin1String(c.showSplash));
         if (c.showDIYForm)

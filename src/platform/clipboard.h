@@ -3,7 +3,6 @@
 #include "platform/installedservice.h"
 
 #include <QString>
-#include <QStringList>
 
 // The system clipboard: emptied, then given a plain text.
 class ClipboardService {
@@ -14,10 +13,3 @@ public:
 
 template <>
 std::unique_ptr<ClipboardService> InstalledService<ClipboardService>::makeDefault();
-
-// A clipboard for tests: keeps the texts it was given.
-class RecordingClipboard : public ClipboardService {
-public:
-    QStringList texts;
-    void setText(const QString &text) override { texts << text; }
-};

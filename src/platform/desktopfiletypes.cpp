@@ -216,10 +216,7 @@ std::optional<QByteArray> mimeAppsList(const std::optional<QByteArray> &current,
 
 } // namespace
 
-void setToolRunner(ToolRunner newRunner)
-{
-    runner() = std::move(newRunner);
-}
+ScopedToolRunner::ScopedToolRunner(ToolRunner newRunner) : ScopedOverride(runner(), std::move(newRunner)) {}
 
 QString execValue(const QString &openCommand)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scopedoverride.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +29,12 @@ inline constexpr char EntryFileName[] = "velquin-document.desktop";
 // Starts one tool: program name and its arguments.
 using ToolRunner = std::function<void(const QString &program, const QStringList &arguments)>;
 
-// Replaces the way tools are started (tests record them); an empty runner restores the default,
-// which starts the tool detached when it is found on PATH.
-void setToolRunner(ToolRunner runner);
+// Replaces the way tools are started while it lives (tests record them). The default, and an
+// empty runner, start the tool detached when it is found on PATH.
+class ScopedToolRunner : public ScopedOverride<ToolRunner> {
+public:
+    explicit ScopedToolRunner(ToolRunner runner);
+};
 
 // Brings the files in step with the registry; true when a file was written or removed.
 bool sync();

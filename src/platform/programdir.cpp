@@ -77,9 +77,6 @@ QString file(const QString &relative)
     return path() + QLatin1Char('/') + relative;
 }
 
-void set(const QString &directory)
-{
-    current() = clean(directory);
-}
+ScopedDirectory::ScopedDirectory(const QString &directory) : ScopedOverride(current(), clean(directory)) {}
 
 } // namespace ProgramDir

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scopedoverride.h"
+
 #include <QString>
 
 // The program's own directory: where the catalogue, the local pages and the files the program
@@ -27,7 +29,10 @@ QString path();
 // path() + "/" + relative.
 QString file(const QString &relative);
 
-// Replaces the directory for the rest of the run (tests, and start-up when it knows better).
-void set(const QString &directory);
+// Uses another directory while it lives (tests).
+class ScopedDirectory : public ScopedOverride<QString> {
+public:
+    explicit ScopedDirectory(const QString &directory);
+};
 
 } // namespace ProgramDir

@@ -15,10 +15,3 @@ std::unique_ptr<ProgramEndService> InstalledService<ProgramEndService>::makeDefa
 
 // Ends the program through the installed service.
 void EndProgram();
-
-// A program end for tests: counts the requests and ends nothing.
-class RecordingProgramEnd : public ProgramEndService {
-public:
-    int ends = 0;
-    void end() override { ++ends; }
-};

@@ -193,10 +193,7 @@ QString hivePath()
         + QStringLiteral("/Velquin/registry.json");
 }
 
-void setHivePath(const QString &path)
-{
-    hiveOverride() = path;
-}
+ScopedHivePath::ScopedHivePath(const QString &path) : ScopedOverride(hiveOverride(), path) {}
 
 // Resolves parent and sub-key and loads the hive: Success, or why not.
 static long locate(Key parent, const QString &subKey, Hive &hive, Key *root, QString *path)

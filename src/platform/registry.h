@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include "platform/scopedoverride.h"
+
 #include <QString>
 
 // The program's registry: keys under a few predefined roots, each holding named values with a
@@ -63,6 +65,9 @@ long deleteValue(Key key, const QString &valueName);
 
 // The hive file; tests point it elsewhere.
 QString hivePath();
-void setHivePath(const QString &path);
+class ScopedHivePath : public ScopedOverride<QString> {
+public:
+    explicit ScopedHivePath(const QString &path);
+};
 
 } // namespace Registry

@@ -40,6 +40,13 @@ bool &noticeGiven()
     return given;
 }
 
+// Forgets the values kept for the run and the notice given, as when another file comes in use.
+void forgetRun()
+{
+    unsaved().clear();
+    noticeGiven() = false;
+}
+
 QString key(const QString &section, const QString &name)
 {
     return section + QLatin1Char('/') + name;
@@ -127,11 +134,14 @@ QString filePath()
         + QLatin1String(Application) + QStringLiteral(".ini");
 }
 
-void setFilePath(const QString &path)
+ScopedFilePath::ScopedFilePath(const QString &path) : ScopedOverride(overridePath(), path)
 {
-    overridePath() = path;
-    unsaved().clear();
-    noticeGiven() = false;
+    forgetRun();
+}
+
+ScopedFilePath::~ScopedFilePath()
+{
+    forgetRun();
 }
 
 void setFailureNotice(FailureNotice newNotice)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scopedoverride.h"
 #include "platform/writefailure.h"
 
 #include <QString>
@@ -34,8 +35,14 @@ bool DeleteSetting(const QString &section, const QString &key);
 // The INI file in use.
 QString filePath();
 
-// Uses another INI file for the rest of the run (tests point it into a temporary folder); an
-// empty path goes back to the default. Forgets the values kept for the run and the notice given.
-void setFilePath(const QString &path);
+// Uses another INI file while it lives (tests point it into a temporary folder); an empty path
+// means the default. Entering and leaving forget the values kept for the run and the notice given.
+class ScopedFilePath : public ScopedOverride<QString> {
+public:
+    explicit ScopedFilePath(const QString &path);
+    ~ScopedFilePath();
+    ScopedFilePath(const ScopedFilePath &) = delete;
+    ScopedFilePath &operator=(const ScopedFilePath &) = delete;
+};
 
 } // namespace SettingsStore

@@ -3,7 +3,6 @@
 #include "platform/installedservice.h"
 
 #include <QString>
-#include <QStringList>
 
 // Opens a web or mail address in the user's browser or mail program, as the desktop's "open"
 // does. The address is handed to the desktop's opener as one argument of its own; it never passes
@@ -26,14 +25,3 @@ std::unique_ptr<ShellOpenService> InstalledService<ShellOpenService>::makeDefaul
 // Opens `address` through the installed service; false, and nothing opened, when it is not
 // openable.
 bool ShellOpen(const QString &address);
-
-// A shell for tests: keeps the addresses it was asked to open.
-class RecordingShellOpen : public ShellOpenService {
-public:
-    QStringList addresses;
-    bool openAddress(const QString &address) override
-    {
-        addresses << address;
-        return true;
-    }
-};

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <optional>
 
 using namespace Registry;
 
@@ -21,6 +22,8 @@ class tst_clsRegistry : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<Registry::ScopedHivePath> m_hivePath;
+    std::optional<DesktopFileTypes::ScopedToolRunner> m_toolRunner;
     int m_hive = 0;
     clsRegistry m_registry;
 
@@ -54,13 +57,13 @@ class tst_clsRegistry : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DesktopFileTypes::setToolRunner([](const QString &, const QStringList &) {});
+        m_toolRunner.emplace([](const QString &, const QStringList &) {});
     }
 
     void init()
     {
         // Each test starts from an empty hive of its own.
-        setHivePath(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_hive)));
+        m_hivePath.emplace(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_hive)));
     }
 
     void textIsStoredInGbkWithItsTerminators_data()
@@ -197,7 +200,7 @@ private Q_SLOTS:
 
     void hiveThatCannotBeWrittenFailsQuietly()
     {
-        setHivePath(m_dir.filePath(QStringLiteral("not-a-folder/hive.json")));
+        m_hivePath.emplace(m_dir.filePath(QStringLiteral("not-a-folder/hive.json")));
         QFile blocker(m_dir.filePath(QStringLiteral("not-a-folder")));
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
@@ -208,7 +211,7 @@ private Q_SLOTS:
     void aDamagedHiveIsNeverOverwritten()
     {
         const QString path = m_dir.filePath(QStringLiteral("damaged.json"));
-        setHivePath(path);
+        m_hivePath.emplace(path);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\"keys\": [ {\"root\":");

@@ -6,9 +6,9 @@
 #include "designer/rigmateconfigfile.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/programdir.h"
-#include "platform/programend.h"
-#include "platform/scriptedfiledialog.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/recordingprogramend.h"
+#include "support/scriptedfiledialog.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "support/faultyfolder.h"
@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -65,6 +67,8 @@ class tst_designercommands : public QObject {
     CorpNameTable m_corpNames;
     std::unique_ptr<PriceCatalogTable> m_catalog = std::make_unique<PriceCatalogTable>();
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<DesignerModel> m_model;
     std::unique_ptr<FakeDesignerHost> m_host;
     std::unique_ptr<DesignerCommands> m_commands;
@@ -94,8 +98,8 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
-        SettingsStore::setFilePath(path(QStringLiteral("velquin.ini")));
+        m_programDir.emplace(m_dir->path());
+        m_settingsFile.emplace(path(QStringLiteral("velquin.ini")));
         m_model = std::make_unique<DesignerModel>(m_corpNames, *m_catalog);
         m_host = std::make_unique<FakeDesignerHost>(*m_model);
         m_commands = std::make_unique<DesignerCommands>(*m_model, *m_host);
@@ -482,7 +486,7 @@ private Q_SLOTS:
         if (!reportBuilt)
             m_host->report.reset();
         if (!folderWritable)
-            ProgramDir::set(path(QStringLiteral("missing")));
+            m_programDir.emplace(path(QStringLiteral("missing")));
 
         QVERIFY(!m_commands->Print());
 
@@ -522,7 +526,7 @@ private Q_SLOTS:
             dialogs().answers = {folder.filePath()};
             done = m_commands->SaveAs();
         } else {
-            ProgramDir::set(folder.folder());
+            m_programDir.emplace(folder.folder());
             done = m_commands->Print();
         }
         folder.release();

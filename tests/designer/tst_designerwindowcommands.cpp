@@ -5,13 +5,13 @@
 #include "designer/frmDIY.h"
 #include "output/frmOutput.h"
 #include "platform/programdir.h"
-#include "platform/programend.h"
-#include "platform/scriptedfiledialog.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/recordingprogramend.h"
+#include "support/scriptedfiledialog.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
-#include "platform/shellopen.h"
+#include "support/recordingshellopen.h"
 #include "platform/textfile.h"
-#include "windows/fakebrowserengine.h"
+#include "support/fakebrowserengine.h"
 #include "windows/frmWeb.h"
 #include "windows/frmPrice.h"
 #include "windows/frmWiz.h"
@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -55,6 +57,8 @@ class tst_designerwindowcommands : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
     std::unique_ptr<ScopedService<ProgramEndService>> m_end;
@@ -73,11 +77,11 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
+        m_programDir.emplace(m_dir->path());
         QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("htmlout"))));
         QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/htmlout/top.htm"),
                             m_dir->filePath(QStringLiteral("htmlout/top.htm"))));
-        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
         m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
         m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());

@@ -2,7 +2,7 @@
 #include "app/forms.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 
@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -36,6 +38,7 @@ class tst_frmDIY : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<frmDIY> m_window;
 
     frmDIY &window() { return *m_window; }
@@ -52,7 +55,7 @@ class tst_frmDIY : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("settings.ini")));
+        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("settings.ini")));
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
         CatalogCorpNames() = CorpNames(); // as start-up loads the catalogue

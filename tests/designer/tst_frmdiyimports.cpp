@@ -2,7 +2,7 @@
 #include "app/forms.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
 
 #include <QComboBox>

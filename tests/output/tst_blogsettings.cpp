@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class tst_blogsettings : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<SecretStore>> m_store;
 
     MemorySecretStore &store() { return static_cast<MemorySecretStore &>(**m_store); }
@@ -23,7 +26,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(m_dir.filePath("Velquin.ini"));
-        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
         m_store = std::make_unique<ScopedService<SecretStore>>(std::make_unique<MemorySecretStore>());
     }
     void cleanup() { m_store.reset(); }

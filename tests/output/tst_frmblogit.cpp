@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "controls/button/skinbutton.h"
 #include "output/frmBlogIt.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "support/memorysecretstore.h"
 #include "support/scriptedhttpclient.h"
@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 Q_DECLARE_METATYPE(HttpReply)
 
@@ -33,6 +35,7 @@ class tst_frmblogit : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
     std::unique_ptr<ScopedService<SecretStore>> m_secrets;
     std::unique_ptr<ScopedService<HttpClient>> m_http;
@@ -62,7 +65,7 @@ private Q_SLOTS:
     void init()
     {
         QFile::remove(m_dir.filePath("Velquin.ini"));
-        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
         m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_secrets = std::make_unique<ScopedService<SecretStore>>(std::make_unique<MemorySecretStore>());
         m_http = std::make_unique<ScopedService<HttpClient>>(std::make_unique<ScriptedHttpClient>());

@@ -5,10 +5,10 @@
 #include "output/frmOutput.h"
 #include "output/textreport.h"
 #include "support/faultyfolder.h"
-#include "platform/clipboard.h"
+#include "support/recordingclipboard.h"
 #include "platform/programdir.h"
-#include "platform/scriptedfiledialog.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedfiledialog.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
 #include "reportfixture.h"
 #include "support/memorysecretstore.h"
@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -45,6 +47,7 @@ class tst_frmoutput : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<ScopedService<FileDialogService>> m_dialog;
     std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
     std::unique_ptr<ScopedService<ClipboardService>> m_clipboard;
@@ -62,7 +65,7 @@ private Q_SLOTS:
         QDir(m_dir.path()).removeRecursively();
         QDir().mkpath(m_dir.filePath(QStringLiteral("program/htmlout")));
         writeBytes(path("program/htmlout/top.htm"), "<html><body><table>\r\n");
-        ProgramDir::set(path("program"));
+        m_programDir.emplace(path("program"));
         m_dialog = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
         m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_clipboard = std::make_unique<ScopedService<ClipboardService>>(std::make_unique<RecordingClipboard>());

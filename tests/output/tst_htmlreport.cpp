@@ -72,7 +72,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        ProgramDir::set(dir.path());
+        const ProgramDir::ScopedDirectory programDir(dir.path());
         const std::optional<QStringList> lines = ReadReportHeadFile();
         QVERIFY(lines);
         QCOMPARE(HtmlReport(ResetConfiguration(), *lines), head + QStringLiteral("<tr></table></body></html>"));
@@ -81,13 +81,13 @@ private Q_SLOTS:
     void missingHeadFile()
     {
         QTemporaryDir dir;
-        ProgramDir::set(dir.path());
+        const ProgramDir::ScopedDirectory programDir(dir.path());
         QVERIFY(!ReadReportHeadFile());
     }
 
     void shippedHeadFileDeclaresGbkAndOpensTable()
     {
-        ProgramDir::set(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        const ProgramDir::ScopedDirectory programDir(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
         const std::optional<QStringList> lines = ReadReportHeadFile();
         QVERIFY(lines);
         const QString head = lines->join(QLatin1Char('\n'));

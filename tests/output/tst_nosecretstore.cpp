@@ -7,11 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 // The real secret store on a desktop without one: the session bus address leads nowhere.
 class tst_nosecretstore : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
 
     static SecretStore &store() { return InstalledService<SecretStore>::get(); }
 
@@ -19,7 +22,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + m_dir.filePath("no-bus").toUtf8());
-        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
     }
 
     void nothingIsKept()

@@ -6,12 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 // The desktop's secret store for real: run with a Secret Service of its own
 // (tests/support/with-secret-service.sh).
 class tst_secretservice : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
 
     static SecretStore &store() { return InstalledService<SecretStore>::get(); }
 
@@ -19,7 +22,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"), "run under with-secret-service.sh");
-        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
     }
 
     void keptAndReplaced()

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace Registry;
 
 class tst_desktopfiletypes : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<Registry::ScopedHivePath> m_hive;
+    std::optional<DesktopFileTypes::ScopedToolRunner> m_toolRunner;
     int m_round = 0;
     QStringList m_tools;
 
@@ -61,14 +65,14 @@ class tst_desktopfiletypes : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DesktopFileTypes::setToolRunner([this](const QString &program, const QStringList &arguments) {
+        m_toolRunner.emplace([this](const QString &program, const QStringList &arguments) {
             m_tools.append(program + ' ' + arguments.join(' '));
         });
     }
 
     void init()
     {
-        setHivePath(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_round)));
+        m_hive.emplace(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_round)));
         QFile::remove(package());
         QFile::remove(entry());
         QFile::remove(mimeApps());
@@ -228,7 +232,7 @@ private Q_SLOTS:
         FaultyFolder registryFolder(fault, QStringLiteral("registry.json"), oldHive);
         if (!registryFolder.available())
             QSKIP("this fault needs root (a mount or another user)");
-        setHivePath(registryFolder.filePath());
+        m_hive.emplace(registryFolder.filePath());
         Key handle;
         const long created = createKey(ClassesRoot, QStringLiteral(".DIY"), AccessWrite, &handle);
         registryFolder.release();
@@ -240,7 +244,7 @@ private Q_SLOTS:
             QCOMPARE(registryFolder.bytes(), std::optional<QByteArray>(oldHive));
         }
 
-        setHivePath(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_round)));
+        m_hive.emplace(m_dir.filePath(QStringLiteral("hive%1.json").arg(++m_round)));
         registerDocumentType("/opt/velquin/velquin");
         // The registry stays readable to the other user of the no-permission row.
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther

@@ -1,5 +1,5 @@
 #include "platform/filedialog.h"
-#include "platform/scriptedfiledialog.h"
+#include "support/scriptedfiledialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

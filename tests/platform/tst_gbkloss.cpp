@@ -1,5 +1,5 @@
 #include "platform/gbkloss.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QTest>
 

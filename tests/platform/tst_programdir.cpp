@@ -46,12 +46,16 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(userDir + "/htmlout/top.htm"));
     }
 
-    void setOverridesAndFileJoins()
+    void scopedDirectoryOverridesAndFileJoins()
     {
-        QTemporaryDir dir;
-        ProgramDir::set(dir.path());
-        QCOMPARE(ProgramDir::path(), dir.path());
-        QCOMPARE(ProgramDir::file("price.nte"), dir.path() + "/price.nte");
+        const QString before = ProgramDir::path();
+        {
+            QTemporaryDir dir;
+            const ProgramDir::ScopedDirectory scoped(dir.path());
+            QCOMPARE(ProgramDir::path(), dir.path());
+            QCOMPARE(ProgramDir::file("price.nte"), dir.path() + "/price.nte");
+        }
+        QCOMPARE(ProgramDir::path(), before);
     }
 };
 

@@ -5,22 +5,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class tst_settingsstore : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
 
 private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath("Velquin.ini"));
-        SettingsStore::setFilePath(m_dir.filePath("Velquin.ini"));
+        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
     }
 
     void defaultFileUnderXdgConfig()
     {
-        SettingsStore::setFilePath({});
+        m_settingsFile.emplace(QString());
         QCOMPARE(SettingsStore::filePath(),
                  qEnvironmentVariable("XDG_CONFIG_HOME") + "/Velquin/Velquin.ini");
     }
@@ -87,7 +90,7 @@ private Q_SLOTS:
         FaultyFolder folder(fault, QStringLiteral("Velquin.ini"), old);
         if (!folder.available())
             QSKIP("this fault needs root (a mount or another user)");
-        SettingsStore::setFilePath(folder.filePath());
+        const SettingsStore::ScopedFilePath faultyFile(folder.filePath());
         QList<WriteFailure> notices;
         SettingsStore::setFailureNotice([&notices](WriteFailure failure) { notices << failure; });
         const bool first = SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");

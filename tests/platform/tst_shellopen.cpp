@@ -1,4 +1,4 @@
-#include "platform/shellopen.h"
+#include "support/recordingshellopen.h"
 
 #include <QTest>
 

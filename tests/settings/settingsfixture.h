@@ -27,10 +27,15 @@ inline void writeBytes(const QString &path, const QByteArray &bytes)
 }
 
 // Points the settings store and the registry hive at fresh files in `folder` (numbered by
-// `round`) and keeps the desktop tools from running.
-inline void useFreshSettings(const QDir &folder, int round)
-{
-    DesktopFileTypes::setToolRunner([](const QString &, const QStringList &) {});
-    SettingsStore::setFilePath(folder.filePath(QStringLiteral("settings%1.ini").arg(round)));
-    Registry::setHivePath(folder.filePath(QStringLiteral("hive%1.json").arg(round)));
-}
+// `round`) and keeps the desktop tools from running, for as long as it lives.
+struct FreshSettings {
+    FreshSettings(const QDir &folder, int round)
+        : toolRunner([](const QString &, const QStringList &) {}),
+          settingsFile(folder.filePath(QStringLiteral("settings%1.ini").arg(round))),
+          hive(folder.filePath(QStringLiteral("hive%1.json").arg(round)))
+    {
+    }
+    DesktopFileTypes::ScopedToolRunner toolRunner;
+    SettingsStore::ScopedFilePath settingsFile;
+    Registry::ScopedHivePath hive;
+};

@@ -5,7 +5,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "settings/frmSet.h"
@@ -27,10 +27,14 @@
 #include "settings/settingsfixture.h"
 #include <QTreeView>
 
+#include <optional>
+
 class tst_frmset : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
+    std::optional<FreshSettings> m_settings;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     ScriptedMessageBox *m_box = nullptr;
@@ -61,9 +65,9 @@ class tst_frmset : public QObject {
 private Q_SLOTS:
     void init()
     {
-        useFreshSettings(QDir(m_home.path()), ++m_round);
+        m_settings.emplace(QDir(m_home.path()), ++m_round);
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
+        m_programDir.emplace(m_dir->path());
         CorpNames() = {};
         CorpNames()[0] = QStringList{"英特尔", "AMD"};
         CorpNames()[5] = QStringList{"七彩虹"};

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "settings/settingsfixture.h"
 
 namespace {
@@ -29,13 +31,14 @@ class tst_pricepagesettings : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     int m_round = 0;
     QString page() const { return m_dir.filePath(QStringLiteral("down.htm")); }
 
 private Q_SLOTS:
     void init()
     {
-        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_round)));
+        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_round)));
         QFile::remove(page());
     }
 

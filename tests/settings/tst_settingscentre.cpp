@@ -11,12 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "settings/settingsfixture.h"
 
 class tst_settingscentre : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
+    std::optional<FreshSettings> m_settings;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<QTemporaryDir> m_dir;
     CorpNameTable m_table;
     int m_round = 0;
@@ -26,9 +30,9 @@ class tst_settingscentre : public QObject {
 private Q_SLOTS:
     void init()
     {
-        useFreshSettings(QDir(m_home.path()), ++m_round);
+        m_settings.emplace(QDir(m_home.path()), ++m_round);
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
+        m_programDir.emplace(m_dir->path());
         m_table = {};
         m_table[0] = QStringList{"Intel", "AMD"};
         TextFile::writeWhole(file("corp.nte"), QStringLiteral("Intel|AMD"));

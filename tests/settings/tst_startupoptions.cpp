@@ -8,12 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include "settings/settingsfixture.h"
 
 class tst_startupoptions : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<FreshSettings> m_settings;
     int m_round = 0;
 
     static QString stored(const QString &key) { return SettingsStore::GetSetting(QStringLiteral("Settings"), key); }
@@ -21,7 +24,7 @@ class tst_startupoptions : public QObject {
 private Q_SLOTS:
     void init()
     {
-        useFreshSettings(QDir(m_dir.path()), ++m_round);
+        m_settings.emplace(QDir(m_dir.path()), ++m_round);
     }
 
     // What a stored value does to its box (ShowDIYForm here; the others read alike).

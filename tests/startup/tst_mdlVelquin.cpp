@@ -7,7 +7,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
 #include "platform/settingsstore.h"
 #include "windows/frmMain.h"
@@ -21,10 +21,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class tst_mdlVelquin : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<Registry::ScopedHivePath> m_hive;
+    std::optional<DesktopFileTypes::ScopedToolRunner> m_toolRunner;
     QString m_file; // a configuration in a folder whose name holds a blank
 
     static int models()
@@ -63,10 +69,10 @@ class tst_mdlVelquin : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        DesktopFileTypes::setToolRunner([](const QString &, const QStringList &) {});
-        Registry::setHivePath(m_dir.filePath("hive.json"));
-        SettingsStore::setFilePath(m_dir.filePath("settings.ini"));
-        ProgramDir::set(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        m_toolRunner.emplace([](const QString &, const QStringList &) {});
+        m_hive.emplace(m_dir.filePath("hive.json"));
+        m_settingsFile.emplace(m_dir.filePath("settings.ini"));
+        m_programDir.emplace(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
         QDir(m_dir.path()).mkpath("with blank");
         m_file = m_dir.filePath("with blank/a.VQC");
         QFile file(m_file);
@@ -185,13 +191,13 @@ private Q_SLOTS:
         put("corp.nte", "Intel|AMD\r\n");
         put("price.nte", QString::fromUtf8("Intel|a|1|CPU|\r\nIntel|b|40000|CPU|\r\nIntel|c|3|CPU|\r\n\r\n"));
         put("priceself.nte", "AMD|d|1|CPU|\r\n\r\n"); // the editors' closing line is no stop
-        ProgramDir::set(folder);
+        m_programDir.emplace(folder);
         ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
         const auto &shown = static_cast<ScriptedMessageBox &>(*box).shown;
         SettingsStore::SaveSetting("Settings", "ShowSplash", showSplash);
         SettingsStore::SaveSetting("Settings", "ShowDIYForm", "1");
         StartUp({"velquin"});
-        ProgramDir::set(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        m_programDir.emplace(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
         QTest::qWait(20);
         if (showSplash.isEmpty()) {
             QVERIFY2(shown.isEmpty(), qPrintable(shown.value(0).text)); // not while the splash is up

@@ -13,10 +13,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 class tst_frmSplash : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
 
     template <class W>
     static void drop()
@@ -35,8 +39,8 @@ class tst_frmSplash : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        SettingsStore::setFilePath(m_dir.filePath("settings.ini"));
-        ProgramDir::set(m_dir.path());
+        m_settingsFile.emplace(m_dir.filePath("settings.ini"));
+        m_programDir.emplace(m_dir.path());
     }
 
     void cleanup()

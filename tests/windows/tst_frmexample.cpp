@@ -3,8 +3,8 @@
 #include "designer/designerwindow.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
-#include "platform/scriptedfiledialog.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedfiledialog.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "windows/XButton.h"
@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <optional>
+
 namespace {
 
 QString vqcWithCorp(const QString &corp)
@@ -35,6 +37,8 @@ class tst_frmexample : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
 
@@ -67,8 +71,8 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
-        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_programDir.emplace(m_dir->path());
+        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
         m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
         frmExample::intExIndex = 0;

@@ -1,15 +1,15 @@
 #include "app/forms.h"
 #include "controls/button/skinbutton.h"
 #include "designer/frmDIY.h"
-#include "platform/scriptedfiledialog.h"
+#include "support/scriptedfiledialog.h"
 #include "platform/textfile.h"
 #include "platform/programdir.h"
-#include "platform/programend.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/recordingprogramend.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
-#include "platform/shellopen.h"
+#include "support/recordingshellopen.h"
 #include "windows/XButton.h"
-#include "windows/fakebrowserengine.h"
+#include "support/fakebrowserengine.h"
 #include "windows/frmMain.h"
 #include "windows/frmPrice.h"
 #include "windows/frmWiz.h"
@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
 
 const QRgb rest = qRgb(224, 240, 240);
@@ -35,6 +37,8 @@ class tst_frmmain : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
     std::unique_ptr<frmMain> m_window;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     std::unique_ptr<ScopedService<ProgramEndService>> m_end;
@@ -74,8 +78,8 @@ class tst_frmmain : public QObject {
 private Q_SLOTS:
     void init()
     {
-        ProgramDir::set(m_dir.path());
-        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("velquin.ini")));
+        m_programDir.emplace(m_dir.path());
+        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("velquin.ini")));
         QFile::remove(SettingsStore::filePath());
         m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());

@@ -3,7 +3,7 @@
 #include "designer/designerwindow.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/windoweffects.h"
 #include "windows/frmPrice.h"
@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <optional>
 
 namespace {
 
@@ -48,6 +50,8 @@ class tst_frmprice : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     std::unique_ptr<ScopedService<WindowEffectsService>> m_effects;
 
@@ -71,8 +75,8 @@ class tst_frmprice : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        ProgramDir::set(m_dir.path());
-        SettingsStore::setFilePath(m_dir.filePath(QStringLiteral("velquin.ini")));
+        m_programDir.emplace(m_dir.path());
+        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("velquin.ini")));
         for (int part = 0; part < PartCount; ++part)
             CorpNames()[part] = QStringList();
         QStringList many;

@@ -1,5 +1,5 @@
 #include "platform/settingsstore.h"
-#include "windows/fakebrowserengine.h"
+#include "support/fakebrowserengine.h"
 #include "windows/frmWeb.h"
 #include "windows/showbrowserpage.h"
 #include "app/forms.h"
@@ -8,10 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class tst_frmweb : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_settings;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<BrowserEngineFactory>> m_factory;
     int m_prompts = 0;
     bool m_answer = true;
@@ -27,7 +30,7 @@ class tst_frmweb : public QObject {
 private Q_SLOTS:
     void init()
     {
-        SettingsStore::setFilePath(m_settings.filePath(QStringLiteral("velquin.ini")));
+        m_settingsFile.emplace(m_settings.filePath(QStringLiteral("velquin.ini")));
         QFile::remove(SettingsStore::filePath());
         m_factory = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
         m_prompts = 0;

@@ -4,7 +4,7 @@
 #include "designer/editcombo.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "windows/XButton.h"
@@ -17,10 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 class tst_frmwiz : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
     std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
 
     static frmWiz &wizard() { return Forms::get<frmWiz>(); }
@@ -60,8 +64,8 @@ private Q_SLOTS:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        ProgramDir::set(m_dir->path());
-        SettingsStore::setFilePath(m_dir->filePath(QStringLiteral("velquin.ini")));
+        m_programDir.emplace(m_dir->path());
+        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
         m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
     }
 

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include <array>
+#include <utility>
 
 namespace Gdi {
 namespace {
@@ -95,7 +96,16 @@ std::optional<QColor> fromPalette(const QPalette &p, int index)
 
 } // namespace
 
-void setSystemColorSource(SystemColorSource source) { state().source = source; }
+ScopedSystemColors::ScopedSystemColors(SystemColorSource source)
+    : m_previousSource(std::exchange(state().source, source)), m_previousTable(state().table)
+{
+}
+
+ScopedSystemColors::~ScopedSystemColors()
+{
+    state().source = m_previousSource;
+    state().table = m_previousTable;
+}
 
 SystemColorSource systemColorSource() { return state().source; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/colorref.h"
 
+#include <array>
 #include <optional>
 
 namespace Gdi {
@@ -52,7 +53,6 @@ enum class SystemColorSource {
     ClassicTable,
 };
 
-void setSystemColorSource(SystemColorSource source);
 SystemColorSource systemColorSource();
 
 // The current RGB of the system colour `index`; nothing when the index names none (outside
@@ -63,5 +63,19 @@ std::optional<ColorRef> systemColor(int index);
 // resetClassicTable brings back the classic values (button face 212,208,200 and so on).
 void setClassicColor(int index, ColorRef colour);
 void resetClassicTable();
+
+// Takes the system colours from `source` while it lives (tests); afterwards the previous source
+// and classic table are back, whatever setClassicColor changed meanwhile.
+class ScopedSystemColors {
+public:
+    explicit ScopedSystemColors(SystemColorSource source);
+    ~ScopedSystemColors();
+    ScopedSystemColors(const ScopedSystemColors &) = delete;
+    ScopedSystemColors &operator=(const ScopedSystemColors &) = delete;
+
+private:
+    SystemColorSource m_previousSource;
+    std::array<ColorRef, SystemColor::Count> m_previousTable;
+};
 
 } // namespace Gdi

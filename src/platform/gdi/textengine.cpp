@@ -16,9 +16,9 @@ std::shared_ptr<const TextEngine> &installed()
 
 const TextEngine &textEngine() { return *installed(); }
 
-void setTextEngine(std::shared_ptr<const TextEngine> engine)
+ScopedTextEngine::ScopedTextEngine(std::shared_ptr<const TextEngine> engine)
+    : ScopedOverride(installed(), engine ? std::move(engine) : std::make_shared<QtTextEngine>())
 {
-    installed() = engine ? std::move(engine) : std::make_shared<QtTextEngine>();
 }
 
 int QtTextEngine::lineHeight(const QFont &font) const

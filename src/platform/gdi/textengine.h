@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gdi/colorref.h"
+#include "platform/scopedoverride.h"
 
 #include <QFont>
 #include <QImage>
@@ -31,8 +32,11 @@ public:
 
 // The engine every device context uses: Qt's font rendering unless one is set.
 const TextEngine &textEngine();
-// Replaces the engine for the whole program (nullptr brings back Qt's).
-void setTextEngine(std::shared_ptr<const TextEngine> engine);
+// Uses another engine in the whole program while it lives (nullptr means Qt's).
+class ScopedTextEngine : public ScopedOverride<std::shared_ptr<const TextEngine>> {
+public:
+    explicit ScopedTextEngine(std::shared_ptr<const TextEngine> engine);
+};
 
 // Qt's font rendering: QFontMetrics for sizes, QPainter for drawing.
 class QtTextEngine : public TextEngine {

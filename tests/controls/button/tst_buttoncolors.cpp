@@ -9,12 +9,9 @@ using Gdi::rgb;
 
 class tst_buttoncolors : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     void mixing_data()
     {

@@ -4,12 +4,12 @@
 #include "controls/button/skinbutton.h"
 #include "facemap.h"
 #include "fakebuttonhost.h"
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 #include "platform/gdi/colorchannels.h"
 #include "platform/gdi/surfacepng.h"
 #include "platform/gdi/systemcolors.h"
 #include "platform/gdi/textengine.h"
-#include "platform/shellopen.h"
+#include "support/recordingshellopen.h"
 
 #include <QTest>
 
@@ -69,16 +69,13 @@ void verifyClose(const QImage &surface, bool pressed)
 
 class tst_buttoncreditwindow : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
+    const Gdi::ScopedTextEngine m_textEngine{std::make_shared<Gdi::BlockTextEngine>()};
 
     std::unique_ptr<QWidget> m_window;
     skinButton *m_button = nullptr;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-        Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>());
-    }
     void init()
     {
         m_window = std::make_unique<QWidget>();

@@ -6,7 +6,7 @@
 #include "controls/button/skinbutton.h"
 #include "buttonevents.h"
 #include "fakebuttonhost.h"
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 #include "platform/gdi/surfacepng.h"
 #include "platform/gdi/systemcolors.h"
 #include "platform/gdi/textengine.h"
@@ -47,6 +47,8 @@ Q_DECLARE_METATYPE(Setup)
 
 class tst_buttonpainter : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
+    const Gdi::ScopedTextEngine m_textEngine{std::make_shared<Gdi::BlockTextEngine>()};
 
     struct Placed {
         std::unique_ptr<QWidget> window;
@@ -113,11 +115,6 @@ class tst_buttonpainter : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-        Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>());
-    }
     void cleanup()
     {
         setButtonTheme(nullptr);

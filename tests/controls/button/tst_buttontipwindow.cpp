@@ -14,6 +14,7 @@ using Gdi::rgb;
 
 class tst_buttontipwindow : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     struct Placed {
         std::unique_ptr<QWidget> window;
@@ -56,10 +57,6 @@ class tst_buttontipwindow : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     void theButtonHoldsTheTextWhileThePointerIsInside()
     {

@@ -13,6 +13,7 @@ using Gdi::rgb;
 
 class tst_buttontoolkit : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     static constexpr ColorRef Paper = Gdi::rgb(1, 1, 1);
 
@@ -30,10 +31,6 @@ class tst_buttontoolkit : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     void gradientLinesCoverTheirRows_data()
     {

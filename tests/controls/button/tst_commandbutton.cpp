@@ -7,6 +7,7 @@
 
 class tst_commandbutton : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     static CommandButtonLayout saveButton()
     {
@@ -15,10 +16,6 @@ class tst_commandbutton : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     void storedAsTheWindowsDesignerWroteThem()
     {

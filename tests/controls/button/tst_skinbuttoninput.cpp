@@ -10,6 +10,7 @@
 
 class tst_skinbuttoninput : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     struct Placed {
         std::unique_ptr<QWidget> window;
@@ -57,10 +58,6 @@ class tst_skinbuttoninput : public QObject {
     static constexpr QPoint outside{200, 12};
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     // Each row: a list of steps, the state after the last, the number of clicks, the toggle value.
     void transitions_data()

@@ -10,6 +10,7 @@ using Gdi::rgb;
 
 class tst_skinbuttonproperties : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     struct Placed {
         FakeButtonHost *host;
@@ -69,10 +70,6 @@ class tst_skinbuttonproperties : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
 
     void newButtonValues()
     {

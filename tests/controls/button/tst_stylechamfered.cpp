@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(FaceColours)
 
 class tst_stylechamfered : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
     // A ramp line: the channel step rounded to single precision, the line rounded half to even.
     static ColorRef rampLine(ColorRef from, ColorRef to, int n, int i)
@@ -91,10 +92,6 @@ class tst_stylechamfered : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
-    }
     void cleanup()
     {
         Gdi::resetClassicTable();

@@ -68,9 +68,9 @@ FaceMap glass(int W, int H, ColorRef b)
 
 class tst_styleglass : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
     void cleanup() { Gdi::resetClassicTable(); }
 
     void wholeFace_data()

@@ -159,9 +159,9 @@ QString sizeTag(QSize size) { return QStringLiteral("%1x%2 ").arg(size.width()).
 
 class tst_stylepalette : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
     void cleanup()
     {
         Gdi::resetClassicTable();

@@ -153,9 +153,9 @@ Q_DECLARE_METATYPE(Face)
 
 class tst_styleround : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
 
     void tables_data()
     {

@@ -55,9 +55,9 @@ FaceMap softGradient(int W, int H, int state, bool focus, ColorRef F, ColorRef K
 
 class tst_stylesoftgradient : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
     void cleanup() { Gdi::resetClassicTable(); }
 
     void wholeFace_data()

@@ -25,9 +25,9 @@ QImage squareOn(QColor background)
 
 class tst_imagemanipulation : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
 
     void pictures_data()
     {

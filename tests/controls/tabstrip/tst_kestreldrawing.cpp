@@ -8,9 +8,9 @@
 
 class tst_kestreldrawing : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
     void cleanup() { Gdi::resetClassicTable(); }
 
     void offsetColor_data()

@@ -2,8 +2,8 @@
 #include "controls/tabstrip/tabspage.h"
 #include "controls/tabstrip/xpkestreltab.h"
 #include "platform/filedialogfilter.h"
-#include "platform/scriptedfiledialog.h"
-#include "platform/scriptedmessagebox.h"
+#include "support/scriptedfiledialog.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "controls/tabstrip/scrollbutton.h"
 #include "controls/tabstrip/xpkestreltab.h"
 
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 #include "platform/gdi/devicecontext.h"
 
 #include <QApplication>
@@ -80,9 +80,9 @@ QPoint centre(const Gdi::Rect &r) { return {(r.left + r.right) / 2, (r.top + r.b
 
 class tst_tabstripinput : public QObject {
     Q_OBJECT
+    const Gdi::ScopedTextEngine m_textEngine{std::make_shared<Gdi::BlockTextEngine>(6, 12)};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>(6, 12)); }
 
     void presses_data()
     {

@@ -1,7 +1,7 @@
 #include "controls/tabstrip/scrollbutton.h"
 #include "controls/tabstrip/xpkestreltab.h"
 
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 #include "platform/gdi/colorchannels.h"
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/surfacepng.h"
@@ -126,9 +126,9 @@ void focusIn(QWidget *widget)
 
 class tst_tabstrippaint : public QObject {
     Q_OBJECT
+    const Gdi::ScopedTextEngine m_textEngine{std::make_shared<Gdi::BlockTextEngine>(6, 12)};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>(6, 12)); }
 
     void tabs_data()
     {

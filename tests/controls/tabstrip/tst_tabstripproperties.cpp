@@ -21,9 +21,9 @@ Picture bitmap(QRgb fill)
 
 class tst_tabstripproperties : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
-    void initTestCase() { Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable); }
 
     void newStripWritesEveryKeyInOrder()
     {

@@ -5,18 +5,22 @@
 #include <QPalette>
 #include <QTest>
 
+#include <optional>
+
 using Gdi::ColorRef;
 using Gdi::rgb;
 
 class tst_colortranslation : public QObject {
     Q_OBJECT
+    std::optional<Gdi::ScopedSystemColors> m_colours;
 
 private Q_SLOTS:
     void init()
     {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ClassicTable);
+        m_colours.emplace(Gdi::SystemColorSource::ClassicTable);
         Gdi::resetClassicTable();
     }
+    void cleanup() { m_colours.reset(); }
 
     void translate_data()
     {
@@ -58,7 +62,7 @@ private Q_SLOTS:
 
     void systemColourFollowsThePalette()
     {
-        Gdi::setSystemColorSource(Gdi::SystemColorSource::ApplicationPalette);
+        m_colours.emplace(Gdi::SystemColorSource::ApplicationPalette);
         const QPalette original = QGuiApplication::palette();
         QPalette p = original;
         p.setColor(QPalette::Button, QColor(1, 2, 3));

@@ -1,4 +1,4 @@
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/textformat.h"
 
@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using Gdi::ColorRef;
 using Gdi::DeviceContext;
@@ -70,12 +71,11 @@ class tst_devicecontext : public QObject {
         return box;
     }
 
+    std::optional<Gdi::ScopedTextEngine> m_engine;
+
 private Q_SLOTS:
-    void init()
-    {
-        Gdi::setTextEngine(std::make_shared<Gdi::BlockTextEngine>(6, 12));
-    }
-    void cleanupTestCase() { Gdi::setTextEngine(nullptr); }
+    void init() { m_engine.emplace(std::make_shared<Gdi::BlockTextEngine>(6, 12)); }
+    void cleanup() { m_engine.reset(); }
 
     void surfaceIsThirtyTwoBitAtRatioOne()
     {
@@ -415,7 +415,7 @@ private Q_SLOTS:
 
     void qtEngineDrawsInTheFont()
     {
-        Gdi::setTextEngine(nullptr);
+        m_engine.emplace(nullptr);
         QImage image = Gdi::makeSurface(80, 30, paper);
         DeviceContext dc(image);
         dc.setTextColor(rgb(0, 0, 0));

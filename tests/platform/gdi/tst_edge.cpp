@@ -18,11 +18,11 @@ constexpr ColorRef shadow = rgb(128, 128, 128); // button shadow
 
 class tst_edge : public QObject {
     Q_OBJECT
+    const Gdi::ScopedSystemColors m_colours{Gdi::SystemColorSource::ClassicTable};
 
 private Q_SLOTS:
     void initTestCase()
     {
-        setSystemColorSource(SystemColorSource::ClassicTable);
         resetClassicTable();
     }
 

@@ -1,4 +1,4 @@
-#include "platform/gdi/blocktextengine.h"
+#include "support/blocktextengine.h"
 
 #include "platform/gdi/textlayout.h"
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/clipboard.h"
+
+#include <QStringList>
+
+// A clipboard for tests: keeps the texts it was given.
+class RecordingClipboard : public ClipboardService {
+public:
+    QStringList texts;
+    void setText(const QString &text) override { texts << text; }
+};

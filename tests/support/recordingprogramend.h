@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/programend.h"
+
+// A program end for tests: counts the requests and ends nothing.
+class RecordingProgramEnd : public ProgramEndService {
+public:
+    int ends = 0;
+    void end() override { ++ends; }
+};
