@@ -81,7 +81,7 @@ frmSet::frmSet(QWidget *parent)
     xpKestrelTab1->setObjectName(QStringLiteral("xpKestrelTab1"));
     xpKestrelTab1->setGeometry(Twips::rect(240, 300, 6495, 4155));
     Picture1 = Picture2 = Picture3 = Picture4 = Picture5 = nullptr;
-    connect(xpKestrelTab1, &xpKestrelTab::TabPressed, this, [this](qint16 &) { showSelectedPage(); });
+    connect(xpKestrelTab1, &xpKestrelTab::TabPressed, this, [this](qint16) { showSelectedPage(); });
     xpKestrelTab1->ReadProperties(tabStripProperties());
 
     m_centre.load();

@@ -1,16 +1,18 @@
 #include "controls/button/buttonlayout.h"
 
+#include "controls/button/buttonalignment.h"
+
 namespace ButtonLayout {
 
 unsigned captionFormat(int captionAlign, unsigned previous)
 {
     using namespace Gdi::TextFormat;
-    switch (captionAlign) {
-    case 0: return SingleLine | VCenter | Center;
-    case 1: return SingleLine | VCenter;
-    case 2: return SingleLine | VCenter | Right;
-    case 3: return SingleLine | Center;
-    case 4: return SingleLine | Bottom | Center;
+    switch (ButtonAlignment(captionAlign)) {
+    case ButtonAlignment::Centre: return SingleLine | VCenter | Center;
+    case ButtonAlignment::Left: return SingleLine | VCenter;
+    case ButtonAlignment::Right: return SingleLine | VCenter | Right;
+    case ButtonAlignment::Top: return SingleLine | Center;
+    case ButtonAlignment::Bottom: return SingleLine | Bottom | Center;
     default: return previous;
     }
 }

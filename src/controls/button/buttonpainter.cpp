@@ -1,5 +1,6 @@
 #include "controls/button/buttonpainter.h"
 
+#include "controls/button/buttonalignment.h"
 #include "controls/button/buttoncolors.h"
 #include "controls/button/buttonstyles.h"
 #include "controls/button/buttontoolkit.h"
@@ -79,13 +80,13 @@ void drawIconShadow(ButtonSurface &s, const ButtonLook &look, int x, int y)
 
 } // namespace
 
-int iconMargin(int style)
+int iconMargin(ButtonStyle style)
 {
     switch (style) {
-    case 5:
-    case 7: return 5;
-    case 9:
-    case 10: return 7;
+    case ButtonStyle::Palette:
+    case ButtonStyle::SoftGradient: return 5;
+    case ButtonStyle::Glass:
+    case ButtonStyle::Round: return 7;
     default: return 4;
     }
 }
@@ -94,12 +95,12 @@ QPoint iconPosition(int iconAlign, int S, int m, int W, int H)
 {
     const int centreX = Gdi::roundHalfEven((W - S) / 2.0);
     const int centreY = Gdi::roundHalfEven((H - S) / 2.0);
-    switch (iconAlign) {
-    case 0: return {centreX, centreY};
-    case 1: return {m, centreY};
-    case 2: return {W - S - m, centreY};
-    case 3: return {centreX, m};
-    case 4: return {centreX, H - S - m};
+    switch (ButtonAlignment(iconAlign)) {
+    case ButtonAlignment::Centre: return {centreX, centreY};
+    case ButtonAlignment::Left: return {m, centreY};
+    case ButtonAlignment::Right: return {W - S - m, centreY};
+    case ButtonAlignment::Top: return {centreX, m};
+    case ButtonAlignment::Bottom: return {centreX, H - S - m};
     default: return {0, 0};
     }
 }
@@ -109,9 +110,9 @@ void paintIcon(ButtonSurface &s, const ButtonLook &look)
     if (look.icon.isEmpty() || look.icon.kind == Picture::Kind::Other)
         return;
     QPoint at = iconPosition(look.iconAlign, look.iconSize, iconMargin(look.style), s.width(), s.height());
-    if (look.face.state == 3) {
+    if (look.face.state == StatePressed) {
         at += QPoint(1, 1);
-    } else if (look.face.state == 2 && look.style == 4) {
+    } else if (look.face.state == StateHot && look.style == ButtonStyle::Pale) {
         drawIconShadow(s, look, at.x(), at.y());
         at -= QPoint(2, 2);
     }
@@ -121,8 +122,8 @@ void paintIcon(ButtonSurface &s, const ButtonLook &look)
 ColorRef captionColor(const ButtonLook &look)
 {
     switch (look.face.state) {
-    case 4: return ButtonColors::ResolveColor(Gdi::systemColorValue(SystemColor::GrayText));
-    case 1: return look.face.useCustomColors ? look.fontColor : ButtonColors::SystemRgb(SystemColor::BtnText);
+    case StateDisabled: return ButtonColors::ResolveColor(Gdi::systemColorValue(SystemColor::GrayText));
+    case StateNormal: return look.face.useCustomColors ? look.fontColor : ButtonColors::SystemRgb(SystemColor::BtnText);
     default:
         return look.face.useCustomColors ? look.fontHighlightColor : ButtonColors::SystemRgb(SystemColor::BtnText);
     }
@@ -143,22 +144,22 @@ bool paint(ButtonSurface &s, const ButtonLook &look)
 {
     bool themed = true;
     switch (look.style) {
-    case 0: ButtonStyles::PaintStyleRaised(s, look.face); break;
-    case 1: ButtonStyles::PaintStyleThin(s, look.face); break;
-    case 2: ButtonStyles::PaintStyleFlat(s, look.face); break;
-    case 3: ButtonStyles::PaintStyleEtched(s, look.face); break;
-    case 4: ButtonStyles::PaintStylePale(s, look.face); break;
-    case 5:
+    case ButtonStyle::Raised: ButtonStyles::PaintStyleRaised(s, look.face); break;
+    case ButtonStyle::Thin: ButtonStyles::PaintStyleThin(s, look.face); break;
+    case ButtonStyle::Flat: ButtonStyles::PaintStyleFlat(s, look.face); break;
+    case ButtonStyle::Etched: ButtonStyles::PaintStyleEtched(s, look.face); break;
+    case ButtonStyle::Pale: ButtonStyles::PaintStylePale(s, look.face); break;
+    case ButtonStyle::Palette:
         if (look.face.useCustomColors)
             ButtonStyles::PaintStylePaletteCustom(s, look.face);
         else
             ButtonStyles::PaintStylePalette(s, look.face);
         break;
-    case 6: themed = ButtonStyles::PaintStyleTheme(s, look.face); break;
-    case 7: ButtonStyles::PaintStyleSoftGradient(s, look.face); break;
-    case 8: ButtonStyles::PaintStyleChamfered(s, look.face); break;
-    case 9: ButtonStyles::PaintStyleGlass(s, look.face); break;
-    case 10: ButtonStyles::PaintStyleRound(s, look.face); break;
+    case ButtonStyle::Theme: themed = ButtonStyles::PaintStyleTheme(s, look.face); break;
+    case ButtonStyle::SoftGradient: ButtonStyles::PaintStyleSoftGradient(s, look.face); break;
+    case ButtonStyle::Chamfered: ButtonStyles::PaintStyleChamfered(s, look.face); break;
+    case ButtonStyle::Glass: ButtonStyles::PaintStyleGlass(s, look.face); break;
+    case ButtonStyle::Round: ButtonStyles::PaintStyleRound(s, look.face); break;
     default: break; // no face of its own
     }
     paintIcon(s, look);
@@ -166,14 +167,14 @@ bool paint(ButtonSurface &s, const ButtonLook &look)
     return themed;
 }
 
-QRegion regionFor(int style, int W, int H)
+QRegion regionFor(ButtonStyle style, int W, int H)
 {
     switch (style) {
-    case 5:
-    case 7: return ButtonToolkit::RegionChamferSmall(W, H);
-    case 8:
-    case 9: return ButtonToolkit::RegionChamferLarge(W, H);
-    case 10: return ButtonToolkit::RegionRounded(W, H);
+    case ButtonStyle::Palette:
+    case ButtonStyle::SoftGradient: return ButtonToolkit::RegionChamferSmall(W, H);
+    case ButtonStyle::Chamfered:
+    case ButtonStyle::Glass: return ButtonToolkit::RegionChamferLarge(W, H);
+    case ButtonStyle::Round: return ButtonToolkit::RegionRounded(W, H);
     default: return QRegion(0, 0, W, H);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/buttonstyle.h"
 #include "controls/button/buttonsurface.h"
 #include "platform/picture.h"
 
@@ -10,7 +11,7 @@
 
 // Everything the painter draws a button from; the state in `face` is already settled.
 struct ButtonLook {
-    int style = 0;
+    ButtonStyle style = ButtonStyle::Raised;
     FaceInputs face;
     bool enabled = true;
     Picture icon;
@@ -34,7 +35,7 @@ namespace ButtonPainter {
 bool paint(ButtonSurface &surface, const ButtonLook &look);
 
 // The distance of an edge-aligned icon from the edge for a style.
-int iconMargin(int style);
+int iconMargin(ButtonStyle style);
 // Where the icon's top-left corner goes before the state moves it.
 QPoint iconPosition(int iconAlign, int iconSize, int margin, int width, int height);
 void paintIcon(ButtonSurface &surface, const ButtonLook &look);
@@ -44,6 +45,6 @@ Gdi::ColorRef captionColor(const ButtonLook &look);
 void DrawCaption(ButtonSurface &surface, const ButtonLook &look);
 
 // The window region of a style.
-QRegion regionFor(int style, int width, int height);
+QRegion regionFor(ButtonStyle style, int width, int height);
 
 } // namespace ButtonPainter

@@ -20,7 +20,7 @@ ColorRef face() { return SystemRgb(SystemColor::BtnFace); }
 // The face colour of styles 1 and 2: the rest colour at rest and when disabled.
 ColorRef thinBack(const FaceInputs &in)
 {
-    if (in.state == 1 || in.state == 4)
+    if (in.state == StateNormal || in.state == StateDisabled)
         return in.useCustomColors ? in.backColor : face();
     return in.useCustomColors ? in.highlightColor : face();
 }
@@ -42,11 +42,11 @@ namespace ButtonStyles {
 
 void PaintStyleRaised(ButtonSurface &s, const FaceInputs &in)
 {
-    if (in.state == 1)
+    if (in.state == StateNormal)
         s.setBackColor(in.useCustomColors ? in.backColor : face());
     else
         s.setBackColor(in.useCustomColors ? in.highlightColor : face());
-    fullEdge(s, in.state == 3 ? Edge::Sunken : Edge::Raised);
+    fullEdge(s, in.state == StatePressed ? Edge::Sunken : Edge::Raised);
     if ((in.showFocus && in.hasFocus) || (!in.hasFocus && in.displayAsDefault))
         s.dc().outlineBox(0, 0, s.width() - 1, s.height() - 1, Gdi::rgb(0, 0, 0));
 }
@@ -55,8 +55,8 @@ void PaintStyleThin(ButtonSurface &s, const FaceInputs &in)
 {
     s.setBackColor(thinBack(in));
     switch (in.state) {
-    case 3: fullEdge(s, Edge::SunkenOuter); break;
-    case 4: noEdge(s); break;
+    case StatePressed: fullEdge(s, Edge::SunkenOuter); break;
+    case StateDisabled: noEdge(s); break;
     default: fullEdge(s, Edge::RaisedInner); break;
     }
 }
@@ -65,8 +65,8 @@ void PaintStyleFlat(ButtonSurface &s, const FaceInputs &in)
 {
     s.setBackColor(thinBack(in));
     switch (in.state) {
-    case 2: fullEdge(s, Edge::RaisedInner); break;
-    case 3: fullEdge(s, Edge::SunkenOuter); break;
+    case StateHot: fullEdge(s, Edge::RaisedInner); break;
+    case StatePressed: fullEdge(s, Edge::SunkenOuter); break;
     default: noEdge(s); break;
     }
 }
@@ -77,11 +77,11 @@ void PaintStyleEtched(ButtonSurface &s, const FaceInputs &in)
     s.setBackColor(in.useCustomColors ? in.backColor : face());
     ColorRef fill;
     switch (in.state) {
-    case 2:
+    case StateHot:
         fill = in.useCustomColors ? ButtonColors::MixColors(in.highlightColor, in.backColor)
                                   : ButtonColors::MixColors(shadow, face());
         break;
-    case 3: fill = in.useCustomColors ? in.highlightColor : shadow; break;
+    case StatePressed: fill = in.useCustomColors ? in.highlightColor : shadow; break;
     default: fill = in.useCustomColors ? in.backColor : face(); break;
     }
     s.dc().fillRect({4, 4, s.width() - 4, s.height() - 4}, fill);
@@ -92,9 +92,9 @@ void PaintStyleEtched(ButtonSurface &s, const FaceInputs &in)
 void PaintStylePale(ButtonSurface &s, const FaceInputs &in)
 {
     const int W = s.width(), H = s.height();
-    if (in.state == 2 || in.state == 3) {
+    if (in.state == StateHot || in.state == StatePressed) {
         const ColorRef base = in.useCustomColors ? in.highlightColor : SystemRgb(SystemColor::Highlight);
-        s.dc().fillBox(0, 0, W - 1, H - 1, ButtonColors::WhitenColor(base, in.state == 2 ? 176 : 128));
+        s.dc().fillBox(0, 0, W - 1, H - 1, ButtonColors::WhitenColor(base, in.state == StateHot ? 176 : 128));
         s.dc().outlineBox(0, 0, W - 1, H - 1, base);
     } else {
         s.dc().fillBox(0, 0, W, H, ButtonColors::WhitenColor(in.useCustomColors ? in.backColor : face(), 32));
@@ -104,7 +104,7 @@ void PaintStylePale(ButtonSurface &s, const FaceInputs &in)
 bool PaintStyleTheme(ButtonSurface &s, const FaceInputs &in)
 {
     s.setBackColor(face());
-    const int themeState = (in.hasFocus && in.state == 1) ? 5 : in.state;
+    const ButtonState themeState = (in.hasFocus && in.state == StateNormal) ? StateDefault : in.state;
     return buttonTheme().paintBackground(s.dc(), s.dc().bounds(), QStringLiteral("Button"), 1, themeState);
 }
 

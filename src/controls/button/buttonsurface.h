@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/buttonstate.h"
 #include "platform/gdi/devicecontext.h"
 
 // The surface a button's look is painted on: the control's persistent image, a device context
@@ -27,7 +28,7 @@ private:
 // What a face renderer reads: the state to show, the focus and default-button marks, and the
 // face colours (RGB, used as given).
 struct FaceInputs {
-    int state = 1;
+    ButtonState state = StateNormal;
     bool hasFocus = false;
     bool showFocus = false;
     bool displayAsDefault = false;

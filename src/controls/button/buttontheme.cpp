@@ -16,7 +16,7 @@ std::shared_ptr<const ButtonTheme> &current()
 } // namespace
 
 bool StyleButtonTheme::paintBackground(Gdi::DeviceContext &dc, const Gdi::Rect &rect,
-                                       const QString &className, int part, int state) const
+                                       const QString &className, int part, ButtonState state) const
 {
     QStyle *style = QApplication::style();
     if (!style || className != QLatin1String("Button") || part != 1 || rect.isEmpty())
@@ -26,10 +26,10 @@ bool StyleButtonTheme::paintBackground(Gdi::DeviceContext &dc, const Gdi::Rect &
     option.palette = QApplication::palette();
     option.state = QStyle::State_Enabled | QStyle::State_Raised;
     switch (state) {
-    case 2: option.state |= QStyle::State_MouseOver; break;
-    case 3: option.state = (option.state & ~QStyle::State_Raised) | QStyle::State_Sunken; break;
-    case 4: option.state &= ~QStyle::State_Enabled; break;
-    case 5: option.features |= QStyleOptionButton::DefaultButton; break;
+    case StateHot: option.state |= QStyle::State_MouseOver; break;
+    case StatePressed: option.state = (option.state & ~QStyle::State_Raised) | QStyle::State_Sunken; break;
+    case StateDisabled: option.state &= ~QStyle::State_Enabled; break;
+    case StateDefault: option.features |= QStyleOptionButton::DefaultButton; break;
     default: break;
     }
     QPainter painter(&dc.image());

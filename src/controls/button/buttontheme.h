@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/button/buttonstate.h"
 #include "platform/gdi/devicecontext.h"
 
 #include <QString>
@@ -11,23 +12,23 @@
 class ButtonTheme {
 public:
     virtual ~ButtonTheme() = default;
-    // Draws the background of `part` (1: push button) in `state` (1 normal, 2 hot, 3 pressed,
-    // 4 disabled, 5 default) of the theme class over `rect`; false when there is no theme.
+    // Draws the background of `part` (1: push button) in `state` of the theme class over `rect`;
+    // false when there is no theme.
     virtual bool paintBackground(Gdi::DeviceContext &dc, const Gdi::Rect &rect, const QString &className,
-                                 int part, int state) const = 0;
+                                 int part, ButtonState state) const = 0;
 };
 
 // The widget style's push button.
 class StyleButtonTheme : public ButtonTheme {
 public:
     bool paintBackground(Gdi::DeviceContext &dc, const Gdi::Rect &rect, const QString &className,
-                         int part, int state) const override;
+                         int part, ButtonState state) const override;
 };
 
 // No visual theme at all: every call reports failure and draws nothing.
 class NoButtonTheme : public ButtonTheme {
 public:
-    bool paintBackground(Gdi::DeviceContext &, const Gdi::Rect &, const QString &, int, int) const override
+    bool paintBackground(Gdi::DeviceContext &, const Gdi::Rect &, const QString &, int, ButtonState) const override
     {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "controls/button/commandbutton.h"
 
 #include "controls/button/buttonlayout.h"
+#include "controls/button/buttonstyle.h"
 #include "controls/button/skinbutton.h"
 #include "controls/button/widgetbuttonhost.h"
 #include "platform/twips.h"
@@ -11,7 +12,7 @@ PropertyBag commandButtonProperties(const CommandButtonLayout &layout)
     designed.setObjectName(layout.name);
     static_cast<WidgetButtonHost &>(designed.host()).setRunning(false);
     designed.InitProperties();
-    designed.setStyle(8);
+    designed.setStyle(int(ButtonStyle::Chamfered));
     designed.setCaption(layout.caption);
     designed.setFont(layout.font);
     PropertyBag bag;

@@ -481,7 +481,7 @@ void skinButton::Refresh()
     ButtonSurface surface(m_Surface, m_SurfaceBackColor);
     surface.setBackColor(m_SurfaceBackColor);
     if (m_IsShown) {
-        if (!m_Host->isRunning() && m_Style != 5)
+        if (!m_Host->isRunning() && ButtonStyle(m_Style) != ButtonStyle::Palette)
             m_State = StateHot;
         if (m_ButtonType == 1 && m_Value)
             m_State = StatePressed;
@@ -490,7 +490,7 @@ void skinButton::Refresh()
             surface.setBackColor(ButtonColors::SystemRgb(SystemColor::BtnFace));
         }
         ButtonLook look;
-        look.style = m_Style;
+        look.style = ButtonStyle(m_Style);
         look.face = {m_State, m_HasFocus, m_ShowFocus, m_Host->displayAsDefault(), m_UseCustomColors,
                      m_BackColor, m_HighlightColor};
         look.enabled = !paintsDisabled();
@@ -515,5 +515,5 @@ void skinButton::Refresh()
 
 void skinButton::ApplyRegion()
 {
-    setMask(ButtonPainter::regionFor(m_Style, width(), height()));
+    setMask(ButtonPainter::regionFor(ButtonStyle(m_Style), width(), height()));
 }

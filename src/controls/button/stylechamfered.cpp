@@ -16,11 +16,11 @@ namespace ButtonStyles {
 
 void PaintStyleChamfered(ButtonSurface &s, const FaceInputs &in)
 {
-    const bool pressed = in.state == 3;
+    const bool pressed = in.state == StatePressed;
     const ColorRef systemFace = ButtonColors::SystemRgb(Gdi::SystemColor::BtnFace);
     const ColorRef face = in.useCustomColors ? in.backColor : systemFace;
     ColorRef base = face;
-    if (in.state != 1)
+    if (in.state != StateNormal)
         base = in.useCustomColors ? in.highlightColor : AddToChannels(systemFace, 15);
     const ColorRef top = AddToChannels(base, pressed ? -15 : 15);
     const ColorRef bottom = AddToChannels(base, pressed ? 15 : -15);

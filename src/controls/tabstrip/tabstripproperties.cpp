@@ -3,6 +3,7 @@
 #include "controls/tabstrip/xpkestreltab.h"
 
 #include "platform/gdi/colortranslation.h"
+#include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ void xpKestrelTab::ReadProperties(const PropertyBag &bag)
     setTabHeight(bag.read<qint32>(QStringLiteral("TabHeight"), 22));
     setBackColor(bag.read(QStringLiteral("BackColor"), Gdi::rgb(240, 240, 224)));
     setBackColorScroll(bag.read(QStringLiteral("BackColorScroll"), m_BackColorScroll));
-    setForeColor(bag.read(QStringLiteral("ForeColor"), Gdi::ColorRef(Gdi::systemColorValue(18))));
+    setForeColor(bag.read(QStringLiteral("ForeColor"), Gdi::ColorRef(Gdi::systemColorValue(Gdi::SystemColor::BtnText))));
     setForeColorActive(bag.read(QStringLiteral("ForeColorActive"), Gdi::rgb(56, 80, 152)));
     setForeColorHot(bag.read(QStringLiteral("ForeColorHot"), Gdi::rgb(0, 0, 255)));
     setForeColorDisabled(bag.read(QStringLiteral("ForeColorDisabled"), m_ForeColorDisabled));

@@ -6,6 +6,7 @@
 #include "controls/tabstrip/scrollbutton.h"
 #include "controls/tabstrip/tabstripaccessible.h"
 #include "platform/gdi/colortranslation.h"
+#include "platform/gdi/systemcolors.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +65,7 @@ void xpKestrelTab::InitProperties()
                                  : QApplication::palette().color(QPalette::Window);
     m_BackColor = OffsetColor(fromQColor(hostBack), 0);
     m_BackColorScroll = m_BackColor;
-    m_ForeColor = OffsetColor(Gdi::systemColorValue(18), 0);  // the system button-text colour
+    m_ForeColor = OffsetColor(Gdi::systemColorValue(Gdi::SystemColor::BtnText), 0);
     m_ForeColorActive = Gdi::rgb(56, 80, 152);
     m_ForeColorHot = Gdi::rgb(0, 0, 255);
     m_FrameColor = OffsetColor(m_BackColor, -40);
@@ -258,8 +259,7 @@ void xpKestrelTab::setForeColorHot(Gdi::ColorRef NewForeColorHot)
 void xpKestrelTab::setSelectedTab(int NewSelectedTab)
 {
     m_SelectedTab = NewSelectedTab;
-    qint16 previous = m_PreviousTab;
-    Q_EMIT TabPressed(previous);
+    Q_EMIT TabPressed(m_PreviousTab);
     m_PreviousTab = qint16(NewSelectedTab);
     changed(QStringLiteral("SelectedTab"));
     DrawTab();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/tabstrip/ctabs.h"
+#include "controls/tabstrip/tablayout.h"
 #include "controls/tabstrip/pointertracking.h"
 #include "platform/fontdescription.h"
 #include "platform/gdi/colorref.h"
@@ -49,7 +50,8 @@ class xpKestrelTab : public QWidget {
     Q_PROPERTY(QStringList TabPictures READ TabPictures WRITE setTabPictures)
 
 public:
-    enum { AlignTop = 0, AlignLeft = 1, AlignRight = 2, AlignBottom = 3 };
+    // The values of Alignment.
+    using enum TabLayout::Alignment;
 
     // No window shows taller tabs, or more of them: a tab height is cut to MaxTabHeight (the
     // strip draws surfaces of its square) and a stored tab count to MaxStoredTabs.
@@ -155,7 +157,7 @@ Q_SIGNALS:
     // Every property change, under the property's own name.
     void propertyChanged(const QString &name);
     // Raised on every assignment of SelectedTab, which already holds the new value.
-    void TabPressed(qint16 &PreviousTab);
+    void TabPressed(qint16 PreviousTab);
     void MouseIn(int Button, int Shift, float x, float y);
     void MouseOut(int Button, int Shift, float x, float y);
     void MouseDown(int Button, int Shift, float x, float y);

@@ -289,7 +289,7 @@ private Q_SLOTS:
         QFETCH(int, align);
         QFETCH(int, style);
         QFETCH(QPoint, position);
-        QCOMPARE(ButtonPainter::iconPosition(align, 16, ButtonPainter::iconMargin(style), W, H), position);
+        QCOMPARE(ButtonPainter::iconPosition(align, 16, ButtonPainter::iconMargin(ButtonStyle(style)), W, H), position);
         // Halves go to the even neighbour: (61 - 16) / 2 = 22.5 gives 22, (63 - 16) / 2 = 23.5 gives 24.
         QCOMPARE(ButtonPainter::iconPosition(0, 16, 4, 61, 63), QPoint(22, 24));
     }

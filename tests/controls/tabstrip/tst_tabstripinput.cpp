@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(int, selected);
         Fixture f(QSize(200, 60));
         QList<int> previous;
-        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16 &p) { previous << p; });
+        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16 p) { previous << p; });
         QSignalSpy downs(&f.strip, &xpKestrelTab::MouseDown);
         QSignalSpy ups(&f.strip, &xpKestrelTab::MouseUp);
         const QPoint p = target == "tab2" ? centre(f.strip.tabRect(2))
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QSignalSpy tabs(&f.strip, &xpKestrelTab::TabDblClick);
         QSignalSpy others(&f.strip, &xpKestrelTab::DblClick);
         int pressed = 0;
-        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16 &) { ++pressed; });
+        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16) { ++pressed; });
         QSignalSpy downs(&f.strip, &xpKestrelTab::MouseDown);
         const QPoint p = target == "tab2" ? centre(f.strip.tabRect(2))
                          : target == "tab3" ? centre(f.strip.tabRect(3)) : QPoint(100, 40);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         Fixture f(QSize(200, 60));
         f.strip.setSelectedTab(from);
         QList<int> seen;
-        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16 &p) { seen << p; });
+        connect(&f.strip, &xpKestrelTab::TabPressed, this, [&](qint16 p) { seen << p; });
         ::key(&f.strip, QEvent::KeyPress, key);
         ::key(&f.strip, QEvent::KeyRelease, key);
         if (to < 0) {

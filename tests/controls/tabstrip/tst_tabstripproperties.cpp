@@ -128,7 +128,7 @@ private Q_SLOTS:
         xpKestrelTab strip;
         QList<int> previous;
         QList<int> tabsDuring;
-        connect(&strip, &xpKestrelTab::TabPressed, this, [&](qint16 &PreviousTab) {
+        connect(&strip, &xpKestrelTab::TabPressed, this, [&](qint16 PreviousTab) {
             previous << PreviousTab;
             tabsDuring << strip.NumberOfTabs();
         });

@@ -56,7 +56,7 @@ public:
         strip = new xpKestrelTab(this);
         strip->setGeometry(8, 8, size.width() - 16, size.height() - 16);
         // The host handles the event as the window loads, before its pages exist.
-        connect(strip, &xpKestrelTab::TabPressed, this, [this](qint16 &) { showSelectedPage(); });
+        connect(strip, &xpKestrelTab::TabPressed, this, [this](qint16) { showSelectedPage(); });
         strip->ReadProperties(settingsCentreStrip());
         for (int i = 0; i < 5; ++i) {
             auto *page = new QWidget(strip);

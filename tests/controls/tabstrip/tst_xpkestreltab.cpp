@@ -44,10 +44,9 @@ private Q_SLOTS:
         strip.AddTab();
         QList<int> previous;
         QList<int> selectedDuring;
-        connect(&strip, &xpKestrelTab::TabPressed, this, [&](qint16 &PreviousTab) {
+        connect(&strip, &xpKestrelTab::TabPressed, this, [&](qint16 PreviousTab) {
             previous << PreviousTab;
             selectedDuring << strip.SelectedTab();
-            PreviousTab = 99;  // overwritten by the assignment
         });
         strip.setSelectedTab(2);  // the first assignment of the strip's life
         strip.setSelectedTab(2);  // the same value again
