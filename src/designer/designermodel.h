@@ -26,7 +26,7 @@ enum class DesignerField {
 // The designer's configuration and its rules, without a window: the texts of the 20 part rows
 // and of the dealer, customer and notes fields, the manufacturer and model lists with the picked
 // positions, the total, the document state (UseFile, useBaseFile, IfSave) and the caption.
-// frmDIY mirrors it; other windows fill it through frmDIY's controls or directly through here.
+// frmDIY mirrors it; other windows fill it through here (DesignerWindow::model()).
 //
 // Change handling: assigning a text that differs from the current one (typing, or a writer
 // setting it) marks the configuration modified (IfSave, and the caption's mark while a file name

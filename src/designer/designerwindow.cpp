@@ -31,12 +31,12 @@ bool openFile(const QString &path)
 
 bool settleUnsavedChanges()
 {
-    return !isLoaded() || DesignerWindowCommands::of(Forms::get<frmDIY>()).commands().settleUnsavedChanges();
+    return !isLoaded() || Forms::get<frmDIY>().wiring().commands().settleUnsavedChanges();
 }
 
 bool closeWithoutEnding()
 {
-    return !isLoaded() || DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding();
+    return !isLoaded() || Forms::get<frmDIY>().wiring().closeWithoutEnding();
 }
 
 } // namespace DesignerWindow

@@ -17,7 +17,6 @@
 DesignerWindowCommands::DesignerWindowCommands(frmDIY &window)
     : QObject(&window), m_window(window), m_commands(window.model(), *this, &window)
 {
-    setObjectName(QStringLiteral("DesignerWindowCommands"));
     m_run = {
         [this] { m_commands.New(); },
         [this] { m_commands.Open(); },
@@ -33,12 +32,6 @@ DesignerWindowCommands::DesignerWindowCommands(frmDIY &window)
         connect(m_window.commandButton(k), &skinButton::Click, this, m_run[k]);
     buildMenus();
     qApp->installEventFilter(this); // a field's key claims reach the application first
-}
-
-DesignerWindowCommands &DesignerWindowCommands::of(frmDIY &window)
-{
-    return *window.findChild<DesignerWindowCommands *>(QStringLiteral("DesignerWindowCommands"),
-                                                       Qt::FindDirectChildrenOnly);
 }
 
 void DesignerWindowCommands::buildMenus()

@@ -21,9 +21,6 @@ class DesignerWindowCommands : public QObject, public DesignerCommandHost {
 public:
     explicit DesignerWindowCommands(frmDIY &window);
 
-    // The wiring of a designer window.
-    static DesignerWindowCommands &of(frmDIY &window);
-
     DesignerCommands &commands() { return m_commands; }
 
     // The close handling of the window's close (close box, Close command, menu).

@@ -138,7 +138,7 @@ frmDIY::frmDIY(QWidget *parent)
     column->setGeometry(toPixels(WindowWidth - CommandWidth - 120) + extraWidth, 0, toPixels(CommandWidth), totalTop);
     buildCommands(column);
     buildStatusBar();
-    new DesignerWindowCommands(*this); // the commands and the menu bar, which takes its height
+    m_wiring = new DesignerWindowCommands(*this); // the commands and the menu bar, which takes its height
 
     client->setFixedSize(toPixels(WindowWidth - 120) + extraWidth, totalTop + toPixels(300));
     setFixedSize(sizeHint());
@@ -185,7 +185,7 @@ frmDIY::~frmDIY()
 
 void frmDIY::closeEvent(QCloseEvent *event)
 {
-    event->setAccepted(DesignerWindowCommands::of(*this).queryClose());
+    event->setAccepted(m_wiring->queryClose());
 }
 
 void frmDIY::measureRoom()

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <array>
 
+class DesignerWindowCommands;
 class EditCombo;
 class QGroupBox;
 class QLabel;
@@ -18,9 +19,9 @@ class skinButton;
 // configuration's rules: typing or assigning a control's text goes to the model, and whatever the
 // model changes shows in the controls, the caption and the total.
 //
-// Other windows write rows through the controls (QLineEdit::setText, EditCombo::setText), each
-// assignment running the change handling as typing does, or through model(). Forms::get<frmDIY>()
-// loads the window without showing it.
+// Other windows reach it only through DesignerWindow (designer/designerwindow.h), never through
+// its controls: they write rows through model(), whose setText runs the change handling as typing
+// does. Forms::get<frmDIY>() loads the window without showing it.
 class frmDIY : public QMainWindow {
     Q_OBJECT
 
@@ -47,6 +48,8 @@ public:
     QGroupBox *fmeOther() const { return m_other; }
     QGroupBox *fmeSell() const { return m_sell; }
     skinButton *commandButton(int k) const { return m_commands[k]; }
+    // Its command column, menu bar and close handling.
+    DesignerWindowCommands &wiring() const { return *m_wiring; }
     QLabel *statusPanel(int k) const { return m_panels[k]; }
 
     // Document state.
@@ -124,6 +127,7 @@ private:
     QGroupBox *m_other = nullptr;
     QGroupBox *m_sell = nullptr;
     std::array<skinButton *, 9> m_commands{};
+    DesignerWindowCommands *m_wiring = nullptr; // a child of the window
     std::array<QLabel *, 6> m_panels{};
     bool m_mirroring = false; // also set while the window is destroyed: controls then reach no model
 };

@@ -1,7 +1,6 @@
 #include "output/frmOutput.h"
 
 #include "app/forms.h"
-#include "designer/frmDIY.h"
 #include "output/blogreport.h"
 #include "output/frmBlogIt.h"
 #include "output/forumreport.h"
@@ -26,11 +25,6 @@
 frmOutput::frmOutput(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      source([] {
-          // The designer as it shows: its texts and the total label (loading it when it is not).
-          frmDIY &designer = Forms::get<frmDIY>();
-          return ReportSnapshot{designer.model().configuration(), designer.lblPrice()->text()};
-      }),
       dlgOutput(this)
 {
     setWindowTitle(QStringLiteral("Velquin V7 输出配置"));

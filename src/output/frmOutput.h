@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/configuration.h"
+#include "output/reportsnapshot.h"
 #include "platform/filedialog.h"
 
 #include <QDialog>
@@ -8,12 +8,6 @@
 
 class QRadioButton;
 class XButton;
-
-// What the reports are built from: the configuration the designer shows and its total label.
-struct ReportSnapshot {
-    Configuration configuration;
-    QString totalText; // lblPrice as shown, e.g. " 3500元"
-};
 
 // The output window: saves the configuration as a text file or a web page, copies it to the
 // clipboard as forum text, and leads to the blog posting. It owns the report builders the
@@ -30,8 +24,9 @@ public:
     void outText2(); // BlogReport
     bool outHtml();  // HtmlReport; false, with strOut unchanged, when the head file cannot be read
 
-    // Where the reports read the configuration; by default the designer window.
-    std::function<ReportSnapshot()> source;
+    // Where the reports read the configuration, handed over by whoever opens the window (the
+    // designer hands its own); an empty configuration until then.
+    std::function<ReportSnapshot()> source = [] { return ReportSnapshot{}; };
 
     // The commands of the four buttons.
     void SaveTextReport();

@@ -1,14 +1,12 @@
 #include "windows/frmMain.h"
 
-#include "app/forms.h"
 #include "app/programversion.h"
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
 #include "designer/configfilekind.h"
+#include "designer/designercommands.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
-#include "designer/designerwindowcommands.h"
-#include "designer/frmDIY.h"
 #include "platform/dialogstartfolder.h"
 #include "platform/filedialog.h"
 #include "platform/fontdescription.h"
@@ -234,10 +232,7 @@ skinButton *frmMain::commandButton(const QString &name) const
 
 void frmMain::cmdNew_Click()
 {
-    frmDIY &designer = Forms::get<frmDIY>();
-    designer.show();
-    designer.raise();
-    designer.activateWindow();
+    DesignerWindow::show();
 }
 
 void frmMain::cmdOpen_Click()
@@ -252,13 +247,10 @@ void frmMain::cmdOpen_Click()
     if (!AcceptConfigFilePath(path, this))
         return;
     // The designer in use closes first, asking about its changes; it never ends the program here.
-    if (Forms::isLoaded<frmDIY>() && !DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding())
+    if (!DesignerWindow::closeWithoutEnding())
         return;
-    frmDIY &designer = Forms::get<frmDIY>();
-    designer.show();
-    designer.raise();
-    designer.activateWindow();
-    designer.openFile(path); // sets the caption and the clean state, or says why it could not
+    DesignerWindow::show();
+    DesignerWindow::openFile(path); // sets the caption and the clean state, or says why it could not
 }
 
 void frmMain::cmdHardWareIon_Click()
@@ -312,7 +304,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         return;
     // Unsaved changes in the designer are asked about before anything closes; Cancel keeps the
     // program running.
-    if (Forms::isLoaded<frmDIY>() && !DesignerWindowCommands::of(Forms::get<frmDIY>()).closeWithoutEnding())
+    if (!DesignerWindow::closeWithoutEnding())
         return;
     event->accept();
     EndProgram();

@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "app/programversion.h"
 #include "app/startupchoice.h"
-#include "designer/frmDIY.h"
+#include "designer/designerwindow.h"
 #include "platform/fontdescription.h"
 #include "platform/programdir.h"
 #include "platform/settingsstore.h"
@@ -82,7 +82,7 @@ void frmSplash::LoadFM()
 {
     const QString showDIYForm = SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"));
     if (ChooseFirstWindow(QStringLiteral("0"), showDIYForm) == FirstWindow::Designer)
-        Forms::get<frmDIY>().show();
+        DesignerWindow::show();
     else
         Forms::get<frmMain>().show();
 }

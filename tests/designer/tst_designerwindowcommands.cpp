@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "controls/button/skinbutton.h"
+#include "designer/designerwindow.h"
 #include "designer/designerwindowcommands.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
@@ -359,6 +360,20 @@ private Q_SLOTS:
         QVERIFY(shownModal);
     }
 
+    void theOutputWindowReadsTheDesignerAsItShows()
+    {
+        designer().txtPrice(0)->setText(QStringLiteral("1200"));
+        designer().txtNumber(0)->setText(QStringLiteral("2"));
+        designer().txtOwnName()->setText(QStringLiteral("李四"));
+        QVERIFY(designer().wiring().htmlReport()); // loads the output window as Print does
+        frmOutput &output = Forms::get<frmOutput>();
+        output.outText();
+        QCOMPARE(designer().lblPrice()->text(), QStringLiteral(" 2400元"));
+        QVERIFY(output.strOut.contains(QStringLiteral("CPU： ") + QString(34, QLatin1Char(' ')) + QStringLiteral("2    1200元\r\n")));
+        QVERIFY(output.strOut.contains(QStringLiteral("总计：  2400元\r\n")));
+        QVERIFY(output.strOut.endsWith(QStringLiteral("客户名称： 李四\r\n")));
+    }
+
     void closeBox_data()
     {
         QTest::addColumn<MessageAnswer>("answer");
@@ -390,7 +405,7 @@ private Q_SLOTS:
     void closeWithoutEndingKeepsTheProgram()
     {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
-        QVERIFY(DesignerWindowCommands::of(designer()).closeWithoutEnding());
+        QVERIFY(DesignerWindow::closeWithoutEnding());
         QVERIFY(!Forms::isLoaded<frmDIY>());
         QCOMPARE(programEnd().ends, 0);
     }

@@ -1,5 +1,4 @@
 #include "app/forms.h"
-#include "designer/frmDIY.h"
 #include "output/blogreport.h"
 #include "output/frmBlogIt.h"
 #include "output/frmOutput.h"
@@ -317,22 +316,6 @@ private Q_SLOTS:
         QVERIFY2(messages().shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(messages().shown[0].text));
         if (fault != Fault::VanishedFolder)
             QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
-    }
-
-    void readsTheDesignerAsItShows()
-    {
-        frmDIY &designer = Forms::get<frmDIY>();
-        designer.txtPrice(0)->setText(QStringLiteral("1200"));
-        designer.txtNumber(0)->setText(QStringLiteral("2"));
-        designer.txtOwnName()->setText(QStringLiteral("李四"));
-        frmOutput window;
-        window.outText();
-        QCOMPARE(designer.lblPrice()->text(), QStringLiteral(" 2400元"));
-        QVERIFY(window.strOut.contains(QStringLiteral("CPU： ") + QString(34, QLatin1Char(' ')) + QStringLiteral("2    1200元\r\n")));
-        QVERIFY(window.strOut.contains(QStringLiteral("总计：  2400元\r\n")));
-        QVERIFY(window.strOut.endsWith(QStringLiteral("客户名称： 李四\r\n")));
-        designer.setIfSave(false);
-        Forms::unload<frmDIY>();
     }
 
     void blogBody()

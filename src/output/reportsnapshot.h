@@ -1,0 +1,11 @@
+#pragma once
+
+#include "designer/configuration.h"
+
+#include <QString>
+
+// What the reports are built from: the configuration as the designer shows it and its total.
+struct ReportSnapshot {
+    Configuration configuration;
+    QString totalText; // as the total label shows it, e.g. " 3500元"
+};
