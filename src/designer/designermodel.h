@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/catalog.h"
-#include "designer/configuration.h"
+#include "app/configuration.h"
 #include "platform/writefailure.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/configuration.h"
+#include "app/configuration.h"
 
 #include <QString>
 #include <QStringList>

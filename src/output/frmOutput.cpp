@@ -1,6 +1,7 @@
 #include "output/frmOutput.h"
 
 #include "app/forms.h"
+#include "controls/xbutton/XButton.h"
 #include "output/blogreport.h"
 #include "output/frmBlogIt.h"
 #include "output/forumreport.h"
@@ -13,7 +14,6 @@
 #include "platform/messagebox.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
-#include "windows/XButton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

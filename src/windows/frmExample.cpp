@@ -1,11 +1,11 @@
 #include "windows/frmExample.h"
 
+#include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
 #include "platform/fontdescription.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
-#include "windows/XButton.h"
 #include "windows/titlebanner.h"
 
 #include <QLabel>

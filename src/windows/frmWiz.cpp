@@ -1,12 +1,12 @@
 #include "windows/frmWiz.h"
 
+#include "controls/xbutton/XButton.h"
 #include "designer/designerwindow.h"
 #include "designer/editcombo.h"
 #include "designer/rowfields.h"
 #include "platform/fontdescription.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
-#include "windows/XButton.h"
 
 #include <QFontMetrics>
 #include <QLabel>

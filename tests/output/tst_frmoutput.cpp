@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "controls/xbutton/XButton.h"
 #include "output/blogreport.h"
 #include "output/frmBlogIt.h"
 #include "output/frmOutput.h"
@@ -11,7 +12,6 @@
 #include "platform/textfile.h"
 #include "reportfixture.h"
 #include "support/memorysecretstore.h"
-#include "windows/XButton.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "app/forms.h"
+#include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
 #include "designer/editcombo.h"
@@ -7,7 +8,6 @@
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
-#include "windows/XButton.h"
 #include "windows/frmWiz.h"
 #include "windows/toolwindows.h"
 

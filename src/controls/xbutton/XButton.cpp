@@ -1,4 +1,4 @@
-#include "windows/XButton.h"
+#include "controls/xbutton/XButton.h"
 
 XButton::XButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent), m_textColor(palette().color(QPalette::ButtonText))

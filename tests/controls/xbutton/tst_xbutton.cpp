@@ -1,4 +1,4 @@
-#include "windows/XButton.h"
+#include "controls/xbutton/XButton.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
