@@ -12,7 +12,18 @@ int FontDescription::pixelSize(double points)
 
 QFont FontDescription::toQFont() const
 {
-    QFont font(FontNames::installedFace(name));
+    const QString face = FontNames::installedFace(name);
+    QStringList faces{face};
+    // What the face lacks comes from the face Windows links it to, not from whatever the system
+    // would pick: one Chinese face serves every window.
+    if (const QString linked = FontNames::linkedName(name); !linked.isEmpty())
+        faces << FontNames::installedFace(linked);
+    QFont font;
+    font.setFamilies(faces);
+    // Bold and italic drawn from the regular glyphs, as Windows draws them for these faces (and
+    // without loading a second large face).
+    if (FontNames::hasRegularStyleOnly(name))
+        font.setStyleName(FontNames::regularStyle(face));
     font.setPixelSize(pixelSize(pointSize));
     font.setBold(bold);
     font.setItalic(italic);

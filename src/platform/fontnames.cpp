@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <climits>
+#include <cstdlib>
+
 namespace FontNames {
 namespace {
 
@@ -35,6 +38,12 @@ const QStringList &sansStandIns()
     return faces;
 }
 
+// The names as the tables key them.
+QString key(const QString &name)
+{
+    return name.trimmed().toLower();
+}
+
 const QStringList *standInsFor(const QString &name)
 {
     static const QHash<QString, const QStringList *> byName = {
@@ -51,7 +60,7 @@ const QStringList *standInsFor(const QString &name)
         {QStringLiteral("arial"), &sansStandIns()},
         {QStringLiteral("ms sans serif"), &sansStandIns()},
     };
-    return byName.value(name.trimmed().toLower(), nullptr);
+    return byName.value(key(name), nullptr);
 }
 
 QString installedAs(const QString &face, const QStringList &installed)
@@ -76,6 +85,41 @@ QString resolve(const QString &name, const QStringList &installedFamilies)
         }
     }
     return name;
+}
+
+QString linkedName(const QString &name)
+{
+    return standInsFor(name) == &sansStandIns() ? QStringLiteral("宋体") : QString();
+}
+
+bool hasRegularStyleOnly(const QString &name)
+{
+    static const QStringList names = {QStringLiteral("宋体"), QStringLiteral("新宋体"), QStringLiteral("simsun"),
+                                      QStringLiteral("nsimsun"), QStringLiteral("黑体"), QStringLiteral("simhei")};
+    return names.contains(key(name));
+}
+
+QString regularStyle(const QString &face)
+{
+    if (!qGuiApp)
+        return {};
+    static QHash<QString, QString> known;
+    const auto found = known.constFind(face);
+    if (found != known.cend())
+        return *found;
+    QString nearest;
+    int distance = INT_MAX;
+    for (const QString &style : QFontDatabase::styles(face)) {
+        if (QFontDatabase::italic(face, style))
+            continue;
+        const int d = std::abs(QFontDatabase::weight(face, style) - QFont::Normal);
+        if (d < distance) {
+            nearest = style;
+            distance = d;
+        }
+    }
+    known.insert(face, nearest);
+    return nearest;
 }
 
 QString installedFace(const QString &name)

@@ -2,6 +2,7 @@
 #include "platform/fontnames.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -55,6 +56,61 @@ private Q_SLOTS:
                 QSKIP("no stand-in face installed (the setup installs them)");
             QVERIFY2(installed.contains(face), qPrintable(face));
         }
+    }
+
+    // Windows on a Chinese system draws the Chinese characters of its Latin faces with 宋体.
+    void latinFacesLinkToTheSongFace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("Verdana") << "Verdana" << QString::fromUtf8("宋体");
+        QTest::newRow("Tahoma, other case") << "TAHOMA" << QString::fromUtf8("宋体");
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << QString::fromUtf8("宋体");
+        QTest::newRow("Song face itself") << QString::fromUtf8("宋体") << QString();
+        QTest::newRow("unknown name") << "Frutiger" << QString();
+    }
+    void latinFacesLinkToTheSongFace()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, linked);
+        QCOMPARE(FontNames::linkedName(name), linked);
+        const QStringList families = FontDescription{name, 9}.toQFont().families();
+        QCOMPARE(families.value(0), FontNames::installedFace(name));
+        QCOMPARE(families.value(1), linked.isEmpty() ? QString() : FontNames::installedFace(linked));
+    }
+
+    // The Chinese system faces have one face; their bold and italic are drawn from it.
+    void chineseSystemFacesDrawBoldFromTheRegularFace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("regularOnly");
+        QTest::newRow("宋体") << QString::fromUtf8("宋体") << true;
+        QTest::newRow("SimSun") << "SimSun" << true;
+        QTest::newRow("黑体") << QString::fromUtf8("黑体") << true;
+        QTest::newRow("微软雅黑 has a bold face") << QString::fromUtf8("微软雅黑") << false;
+        QTest::newRow("Verdana") << "Verdana" << false;
+    }
+    void chineseSystemFacesDrawBoldFromTheRegularFace()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, regularOnly);
+        QCOMPARE(FontNames::hasRegularStyleOnly(name), regularOnly);
+        const QFont bold = FontDescription{name, 12, true}.toQFont();
+        QVERIFY(bold.bold());
+        if (!regularOnly) {
+            QCOMPARE(bold.styleName(), QString());
+            return;
+        }
+        const QString face = FontNames::installedFace(name);
+        if (!QFontDatabase::families().contains(face))
+            QSKIP("no stand-in face installed (the setup installs them)");
+        QCOMPARE(bold.styleName(), FontNames::regularStyle(face));
+        QVERIFY(!QFontDatabase::bold(face, bold.styleName()));
+        QVERIFY(!QFontDatabase::italic(face, bold.styleName()));
+        // A bold made later from the window's font keeps to the regular face as well.
+        QFont heading = FontDescription{name, 9}.toQFont();
+        heading.setBold(true);
+        QCOMPARE(QFontInfo(heading).styleName(), FontNames::regularStyle(face));
     }
 
     void namesMapToInstalledFaces_data()

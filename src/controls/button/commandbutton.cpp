@@ -10,6 +10,8 @@ PropertyBag commandButtonProperties(const CommandButtonLayout &layout)
 {
     skinButton designed;
     designed.setObjectName(layout.name);
+    // At the size it has on the form: a new widget would be drawn at a window's default size.
+    designed.resize(Twips::rect(layout.twips).size());
     static_cast<WidgetButtonHost &>(designed.host()).setRunning(false);
     designed.InitProperties();
     designed.setStyle(int(ButtonStyle::Chamfered));
