@@ -38,11 +38,11 @@ int main(int argc, char **argv)
         QStringList names;
         for (int corp = 0; corp < CatalogCorpCount; ++corp) {
             names << QStringLiteral("厂商%1-%2").arg(part).arg(corp);
-            CatalogCorp &cell = (*catalog)[part].Corp[corp];
             for (int model = 0; model < CatalogModelCount; ++model) {
-                cell.Model.push_back({QStringLiteral("型号 %1-%2 旗舰版").arg(corp).arg(model),
-                                      qint16(100 + (part * 7919 + corp * 101 + model) % 30000),
-                                      QStringLiteral("盒装，三年质保，%1").arg(model)});
+                catalog->append(part, corp,
+                                {QStringLiteral("型号 %1-%2 旗舰版").arg(corp).arg(model),
+                                 qint16(100 + (part * 7919 + corp * 101 + model) % 30000),
+                                 QStringLiteral("盒装，三年质保，%1").arg(model)});
             }
         }
         corpNames[part] = names;

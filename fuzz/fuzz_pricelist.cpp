@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const CatalogCorp &cell : catalog[part].Corp) {
             FUZZ_CHECK(cell.Count() >= 0 && cell.Count() <= CatalogModelCount);
             for (const CatalogModel &model : cell.Model) {
-                FUZZ_CHECK(!model.Name.contains(QLatin1Char('\r')));
-                FUZZ_CHECK(!model.Note.contains(QLatin1Char('\r')));
+                FUZZ_CHECK(!model.Name().contains(QLatin1Char('\r')));
+                FUZZ_CHECK(!model.Note().contains(QLatin1Char('\r')));
             }
             models += cell.Count();
         }

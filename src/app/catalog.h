@@ -25,10 +25,29 @@ inline constexpr int CatalogModelCount = 101;
 using CorpNameRow = std::optional<QStringList>;
 using CorpNameTable = std::array<CorpNameRow, PartCount>;
 
-struct CatalogModel {
-    QString Name;
-    qint16 Price = 0; // yuan
-    QString Note;
+// One model of a cell: its price, and its name and note as characters of a text the table keeps
+// (see PriceCatalogTable), held as where they lie rather than as strings of their own: a full
+// catalogue has some 100,000 models, and this record is 24 bytes.
+class CatalogModel {
+public:
+    CatalogModel() = default;
+    // `name` and `note` lie in one text the table keeps, the note after the name, as in a
+    // price-list line; each is at most MaxTextLength characters.
+    CatalogModel(QStringView name, qint16 price, QStringView note);
+
+    // Views of the kept characters, valid while the table (or a copy of it) lives.
+    QString Name() const { return QString::fromRawData(m_name, m_nameLength); }
+    qint16 Price() const { return m_price; } // yuan
+    QString Note() const { return QString::fromRawData(m_name + m_noteOffset, m_noteLength); }
+
+    static constexpr qsizetype MaxTextLength = 0xFFFFFFFF;
+
+private:
+    const QChar *m_name = nullptr;
+    quint32 m_nameLength = 0;
+    quint32 m_noteOffset = 0; // from the name's first character
+    quint32 m_noteLength = 0;
+    qint16 m_price = 0;
 };
 
 // The models of one manufacturer in one category, in load order. The table holds only the models
@@ -45,11 +64,11 @@ struct CatalogPart {
 // The price catalogue, one CatalogPart per category: table[part].Corp[corp].Model[m] for m below
 // Count().
 //
-// The table keeps the text of every file loaded into it, and the names and notes read from a file
-// are views into that text (QString::fromRawData), not copies: a full catalogue holds some 200,000
-// of them. Such a string, and every copy of it, is valid as long as the table (or a copy of the
-// table) lives; changing one gives it characters of its own. Text that must outlive the table is
-// copied deeply first: QString(model.Name.constData(), model.Name.size()).
+// The table keeps the text of every file loaded into it, and the models' names and notes are
+// characters of that text, not copies: a full catalogue holds some 200,000 of them. A name or
+// note, and every copy of it, is valid as long as the table (or a copy of the table) lives;
+// changing one gives it characters of its own. Text that must outlive the table is copied deeply
+// first: QString(name.constData(), name.size()).
 class PriceCatalogTable {
 public:
     CatalogPart &operator[](qsizetype part) { return m_parts[part]; }
@@ -60,6 +79,17 @@ public:
     // Keeps `text` unchanged for as long as the table and returns a view of the kept characters,
     // which names and notes may refer into.
     QStringView retain(QString text);
+
+    // A model given by its texts, for a table built by hand.
+    struct Entry {
+        QString name;
+        qint16 price = 0;
+        QString note;
+    };
+    // Appends a model to cell `corp` of category `part`, keeping its texts.
+    void append(int part, int corp, const Entry &entry);
+    // Makes `entries` the models of that cell.
+    void setModels(int part, int corp, const QList<Entry> &entries);
 
 private:
     std::array<CatalogPart, PartCount> m_parts;

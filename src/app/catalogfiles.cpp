@@ -8,12 +8,6 @@
 
 namespace {
 
-// A string of the characters `field` views in a text the catalogue keeps, without copying them.
-QString keptText(QStringView field)
-{
-    return QString::fromRawData(field.data(), field.size());
-}
-
 // Lines come grouped by category and manufacturer. The models of consecutive lines for one cell
 // are gathered here and given to the cell together, so that the cell is allocated once at its
 // size instead of growing model by model.
@@ -83,7 +77,8 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,
                                            PriceCatalogTable &catalog)
 {
-    std::optional<QString> read = TextFile::readText(path);
+    // Within this size every line, and so every field, fits the catalogue's records.
+    std::optional<QString> read = TextFile::readText(path, CatalogModel::MaxTextLength);
     if (!read)
         return std::nullopt;
     const QStringView text = catalog.retain(std::move(*read));
@@ -131,7 +126,7 @@ std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTa
         const std::optional<qint16> price = ParsePriceText(priceText);
         if (!price)
             return stopAt(PriceListStop::Reason::BadPrice, priceText);
-        run.add(cell, {keptText(name), *price, keptText(note)});
+        run.add(cell, CatalogModel(name, *price, note));
         return true;
     });
     run.flush();

@@ -141,7 +141,7 @@ void DesignerModel::pickCorp(int row, int position)
         assignQuietly(DesignerField::Corp, row, name);
         if (m_corpCells[row] >= 0) {
             for (const CatalogModel &model : m_catalog[row].Corp[m_corpCells[row]].Model)
-                m_hardwareLists[row].append(model.Name);
+                m_hardwareLists[row].append(model.Name());
         }
     }
     Q_EMIT listChanged(DesignerField::Hardware, row);
@@ -155,7 +155,7 @@ void DesignerModel::pickModel(int row, int position)
     const int corp = m_corpCells[row];
     if (corp < 0 || position >= m_catalog[row].Corp[corp].Count())
         return;
-    setText(DesignerField::Price, row, QString::number(m_catalog[row].Corp[corp].Model[position].Price));
+    setText(DesignerField::Price, row, QString::number(m_catalog[row].Corp[corp].Model[position].Price()));
 }
 
 void DesignerModel::setCaption(const QString &caption)

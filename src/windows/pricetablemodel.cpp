@@ -28,17 +28,17 @@ QString PriceTableModel::manufacturer(int row) const
 
 QString PriceTableModel::modelName(int row) const
 {
-    return entry(row).Name;
+    return entry(row).Name();
 }
 
 QString PriceTableModel::price(int row) const
 {
-    return QString::number(entry(row).Price);
+    return QString::number(entry(row).Price());
 }
 
 QString PriceTableModel::note(int row) const
 {
-    return entry(row).Note;
+    return entry(row).Note();
 }
 
 int PriceTableModel::rowCount(const QModelIndex &parent) const

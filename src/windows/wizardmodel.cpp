@@ -59,7 +59,7 @@ std::optional<QString> WizardModel::pickModel(int row, int position)
         || position >= m_catalog[row].Corp[corp].Count())
         return std::nullopt;
     m_rows.pickModel(row, position);
-    return QStringLiteral("该硬件资料：") + m_catalog[row].Corp[corp].Model[position].Note;
+    return QStringLiteral("该硬件资料：") + m_catalog[row].Corp[corp].Model[position].Note();
 }
 
 void WizardModel::copyInto(DesignerModel &designer) const

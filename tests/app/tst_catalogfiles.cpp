@@ -34,7 +34,7 @@ class tst_catalogfiles : public QObject {
                     const CatalogModel &model = cell.Model[m];
                     out << QStringLiteral("%1/%2/%3 %4 %5 %6")
                                .arg(p).arg(c).arg(m)
-                               .arg(model.Name).arg(model.Price).arg(model.Note);
+                               .arg(model.Name()).arg(model.Price()).arg(model.Note());
                 }
             }
         }
@@ -227,7 +227,7 @@ private Q_SLOTS:
         LoadPriceList(write("price.nte", u("Intel|i5|1299|CPU|盒装\r\nAMD|R5|899|CPU|散片")), corp,
                       *catalog);
         LoadPriceList(write("priceself.nte", u("Intel|i3|599|CPU|")), corp, *catalog);
-        const QString name = (*catalog)[0].Corp[0].Model[0].Name;
+        const QString name = (*catalog)[0].Corp[0].Model[0].Name();
 
         auto copy = std::make_unique<PriceCatalogTable>(*catalog);
         catalog.reset();
@@ -238,13 +238,15 @@ private Q_SLOTS:
         const QStringList loaded{u("0/0/0 i5 1299 盒装"), "0/0/1 i3 599 ", u("0/1/0 R5 899 散片")};
         QCOMPARE(contents(*copy), loaded);
 
-        CatalogModel &first = (*copy)[0].Corp[0].Model[0];
-        first.Name.append(u("-12400"));
-        first.Note[0] = u'礼';
-        CatalogModel &other = (*copy)[0].Corp[1].Model[0];
-        other.Name.clear();
-        QCOMPARE(contents(*copy),
-                 (QStringList{u("0/0/0 i5-12400 1299 礼装"), "0/0/1 i3 599 ", u("0/1/0  899 散片")}));
+        QString firstName = (*copy)[0].Corp[0].Model[0].Name();
+        firstName.append(u("-12400"));
+        QString firstNote = (*copy)[0].Corp[0].Model[0].Note();
+        firstNote[0] = u'礼';
+        QString otherName = (*copy)[0].Corp[1].Model[0].Name();
+        otherName.clear();
+        QCOMPARE(firstName, u("i5-12400"));
+        QCOMPARE(firstNote, u("礼装"));
+        QCOMPARE(contents(*copy), loaded);
         QCOMPARE(name, QString("i5"));
     }
 
@@ -260,7 +262,7 @@ private Q_SLOTS:
         LoadPriceList(write("price.nte", shop), corp, *catalog);
         const CatalogCorp &intel = (*catalog)[0].Corp[0];
         QCOMPARE(intel.Count(), qint16(101));
-        QCOMPARE(intel.Model[100].Name, QString("m100"));
+        QCOMPARE(intel.Model[100].Name(), QString("m100"));
         QCOMPARE((*catalog)[0].Corp[1].Count(), qint16(0));
         // The user's list still fills the other cells.
         LoadPriceList(write("priceself.nte", "AMD|mine|1|CPU|"), corp, *catalog);

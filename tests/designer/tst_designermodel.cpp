@@ -35,8 +35,8 @@ private Q_SLOTS:
         for (int i = 0; i < 60; ++i)
             many << QStringLiteral("M%1").arg(i);
         m_corpNames[3] = many;
-        (*m_catalog)[0].Corp[0].Model = {{"Core i5", 1200, ""}, {"Core i9", -5, ""}};
-        (*m_catalog)[3].Corp[50].Model = {{"Shared", 300, ""}};
+        m_catalog->setModels(0, 0, {{"Core i5", 1200, ""}, {"Core i9", -5, ""}});
+        m_catalog->setModels(3, 50, {{"Shared", 300, ""}});
     }
 
     void freshLoad()

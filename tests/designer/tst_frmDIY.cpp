@@ -59,9 +59,9 @@ private Q_SLOTS:
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
         CatalogCorpNames() = CorpNames(); // as start-up loads the catalogue
-        PriceCatalog()[0].Corp[0].Model = {{"Core i5", 1200, ""}, {"Core i9", 3500, ""}};
-        PriceCatalog()[0].Corp[1].Model = {
-            {QString::fromUtf8("锐龙 9 7950X3D 盒装 十六核心 三十二线程 AM5 接口 带三级缓存加强版"), 4999, ""}, {"R5", 999, ""}};
+        PriceCatalog().setModels(0, 0, {{"Core i5", 1200, ""}, {"Core i9", 3500, ""}});
+        PriceCatalog().setModels(0, 1, {
+            {QString::fromUtf8("锐龙 9 7950X3D 盒装 十六核心 三十二线程 AM5 接口 带三级缓存加强版"), 4999, ""}, {"R5", 999, ""}});
     }
 
     void init()
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QTest::keyClick(corp, Qt::Key_Down);
         QTest::keyClick(corp, Qt::Key_Down); // AMD
         EditCombo *model = window().txtHardw(0);
-        const QString longName = PriceCatalog()[0].Corp[1].Model[0].Name;
+        const QString longName = PriceCatalog()[0].Corp[1].Model[0].Name();
 
         // The open list is as wide as its longest entry, within the screen.
         model->showPopup();

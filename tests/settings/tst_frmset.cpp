@@ -211,8 +211,8 @@ private Q_SLOTS:
     {
         CatalogCorpNames() = CorpNames();
         auto catalog = std::make_unique<PriceCatalogTable>();
-        (*catalog)[0].Corp[0].Model = {{QStringLiteral("酷睿 i5"), 699, {}}};
-        (*catalog)[0].Corp[1].Model = {{QStringLiteral("锐龙 5"), 799, {}}};
+        catalog->setModels(0, 0, {{QStringLiteral("酷睿 i5"), 699, {}}});
+        catalog->setModels(0, 1, {{QStringLiteral("锐龙 5"), 799, {}}});
         {
             frmSet window;
             ManufacturerPage &page = window.centre().manufacturers();

@@ -32,7 +32,7 @@ private:
 
 void addModel(int part, int corp, const QString &name, qint16 price, const QString &note = {})
 {
-    PriceCatalog()[part].Corp[corp].Model.push_back({name, price, note});
+    PriceCatalog().append(part, corp, {name, price, note});
 }
 
 QWidget *topLevel(const QString &name)

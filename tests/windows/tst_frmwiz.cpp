@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         for (int part = 0; part < PartCount; ++part)
             CorpNames()[part] = QStringList{QStringLiteral("甲%1").arg(part), QStringLiteral("乙%1").arg(part)};
-        PriceCatalog()[0].Corp[1].Model = {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")}};
+        PriceCatalog().setModels(0, 1, {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")}});
     }
 
     void init()

@@ -9,7 +9,7 @@ namespace {
 
 void addModel(PriceCatalogTable &catalog, int part, int corp, const QString &name, qint16 price, const QString &note = {})
 {
-    catalog[part].Corp[corp].Model.push_back({name, price, note});
+    catalog.append(part, corp, {name, price, note});
 }
 
 } // namespace

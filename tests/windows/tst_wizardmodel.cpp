@@ -16,8 +16,8 @@ struct Catalogue {
     {
         for (int i = 0; i < PartCount; ++i)
             corpNames[i] = QStringList{QStringLiteral("甲%1").arg(i), QStringLiteral("乙%1").arg(i)};
-        (*prices)[0].Corp[1].Model = {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")},
-                                      {QStringLiteral("锐龙 7 7800X3D"), 2499, QStringLiteral("盒装")}};
+        prices->setModels(0, 1, {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")},
+                                 {QStringLiteral("锐龙 7 7800X3D"), 2499, QStringLiteral("盒装")}});
     }
 };
 
