@@ -45,13 +45,12 @@ private:
     std::vector<CatalogModel> m_models;
 };
 
-// The stop at line `stop.line` of `text`, with the lines not read counted; nothing when they are
-// all empty.
-std::optional<PriceListStop> completedStop(PriceListStop stop, QStringView text)
+// The stop with the lines not read counted, `unread` being the text from the start of the line
+// that stopped the reading; nothing when they are all empty.
+std::optional<PriceListStop> completedStop(PriceListStop stop, QStringView unread)
 {
-    int line = 0;
-    TextFile::forEachLine(text, [&](QStringView content) {
-        if (++line >= stop.line && !content.isEmpty())
+    TextFile::forEachLine(unread, [&](QStringView content) {
+        if (!content.isEmpty())
             ++stop.linesNotRead;
         return true;
     });
@@ -92,12 +91,14 @@ std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTa
     std::optional<qint16> corp;
     CellRun run;
     std::optional<PriceListStop> stop;
+    qsizetype lineStart = 0;
     const auto stopAt = [&](PriceListStop::Reason reason, QStringView field) {
         stop = PriceListStop{path, lineNumber, reason, field.toString(), 0};
         return false;
     };
     TextFile::forEachLine(text, [&](QStringView line) {
         ++lineNumber;
+        lineStart = line.data() - text.data();
         if (line.isEmpty())
             return stopAt(PriceListStop::Reason::EmptyLine, {});
         FieldReader fields(u"|", line);
@@ -132,5 +133,5 @@ std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTa
     run.flush();
     if (!stop)
         return std::nullopt;
-    return completedStop(*stop, text);
+    return completedStop(*stop, text.sliced(lineStart));
 }
