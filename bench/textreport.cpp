@@ -50,17 +50,17 @@ QString floorReport(const Configuration &configuration, const QString &totalText
 {
     QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
     const QString crlf = QStringLiteral("\r\n");
-    QString text = ReportParts::RuleLine() + crlf;
+    QString text = ReportParts::ruleLine() + crlf;
     for (int row = 0; row < PartCount; ++row) {
         const PartRow &part = configuration.rows[row];
-        const QString name = ReportParts::PartLabel(row) + part.corp + QLatin1Char(' ') + part.hardware;
+        const QString name = ReportParts::partLabel(row) + part.corp + QLatin1Char(' ') + part.hardware;
         const int width = int(QByteArray(encoder.encode(name)).size());
         text += name + QString(std::max(1, 40 - width), QLatin1Char(' ')) + part.number + QStringLiteral("   ")
-            + ItemLine::PricePart(part.price) + crlf;
+            + ItemLine::pricePart(part.price) + crlf;
     }
     text += QStringLiteral("总计： ") + totalText + crlf;
-    text += ReportParts::RuleLine() + crlf;
-    for (const ReportParts::PartyLine &line : ReportParts::PartyLines())
+    text += ReportParts::ruleLine() + crlf;
+    for (const ReportParts::PartyLine &line : ReportParts::partyLines())
         text += line.label + configuration.*line.field + crlf;
     return text;
 }

@@ -6,15 +6,15 @@
 QString BlogReport(const Configuration &configuration, const QString &totalText)
 {
     const QString br = QStringLiteral("<br>");
-    QString html = QStringLiteral("<font face=\"宋体\">") + ReportParts::RuleLine() + br;
+    QString html = QStringLiteral("<font face=\"宋体\">") + ReportParts::ruleLine() + br;
     ItemLine::ColumnCounter columns;
     for (int row = 0; row < PartCount; ++row) {
-        if (ReportParts::IsUsedRow(configuration.rows[row]))
-            html += ItemLine::Build(row, configuration.rows[row], columns, true) + br;
+        if (ReportParts::isUsedRow(configuration.rows[row]))
+            html += ItemLine::build(row, configuration.rows[row], columns, true) + br;
     }
     html += QStringLiteral("总计： ") + totalText.toHtmlEscaped() + br;
-    html += ReportParts::RuleLine() + br;
-    const auto &lines = ReportParts::PartyLines();
+    html += ReportParts::ruleLine() + br;
+    const auto &lines = ReportParts::partyLines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString &value = configuration.*lines[i].field;
         if (value.isEmpty())

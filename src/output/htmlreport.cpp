@@ -12,14 +12,14 @@ QString HtmlReport(const Configuration &configuration, const QStringList &headLi
     };
     for (int row = 0; row < PartCount; ++row) {
         const PartRow &part = configuration.rows[row];
-        if (!ReportParts::IsUsedRow(part))
+        if (!ReportParts::isUsedRow(part))
             continue;
-        html += QStringLiteral("<tr>") + cell(ReportParts::PartLabel(row)) + cell(part.corp.toHtmlEscaped())
+        html += QStringLiteral("<tr>") + cell(ReportParts::partLabel(row)) + cell(part.corp.toHtmlEscaped())
             + cell(part.hardware.toHtmlEscaped()) + cell(part.matter.toHtmlEscaped())
             + cell(part.number.toHtmlEscaped()) + cell(part.price.toHtmlEscaped()) + QStringLiteral("</tr>");
     }
     html += QStringLiteral("<tr>");
-    for (const ReportParts::PartyLine &line : ReportParts::PartyLines()) {
+    for (const ReportParts::PartyLine &line : ReportParts::partyLines()) {
         const QString &value = configuration.*line.field;
         if (!value.isEmpty())
             html += line.rowHead + value.toHtmlEscaped() + QStringLiteral("</td></tr>");

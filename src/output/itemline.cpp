@@ -26,7 +26,7 @@ bool ColumnCounter::isWide(QChar c)
     return value > 127 || value < 20;
 }
 
-int ColumnCounter::DisplayWidth(QStringView text)
+int ColumnCounter::displayWidth(QStringView text)
 {
     int width = 0;
     for (const QChar c : text)
@@ -34,32 +34,32 @@ int ColumnCounter::DisplayWidth(QStringView text)
     return width;
 }
 
-int Padding(QStringView name, ColumnCounter &columns)
+int padding(QStringView name, ColumnCounter &columns)
 {
-    return std::max(1, 40 - columns.DisplayWidth(name));
+    return std::max(1, 40 - columns.displayWidth(name));
 }
 
 QString PadItemName(const QString &name, ColumnCounter &columns)
 {
-    return name + QString(Padding(name, columns), QLatin1Char(' '));
+    return name + QString(padding(name, columns), QLatin1Char(' '));
 }
 
-QString PricePart(const QString &priceText)
+QString pricePart(const QString &priceText)
 {
     const double value = LeadingNumber(priceText);
     return value == 0 ? QString() : SignedNumberText(value) + QStringLiteral("元");
 }
 
-QString Build(int row, const PartRow &part, ColumnCounter &columns, bool htmlEscapeFields)
+QString build(int row, const PartRow &part, ColumnCounter &columns, bool htmlEscapeFields)
 {
     const auto field = [htmlEscapeFields](const QString &text) {
         return htmlEscapeFields ? text.toHtmlEscaped() : text;
     };
-    const QString label = ReportParts::PartLabel(row);
+    const QString label = ReportParts::partLabel(row);
     const QString name = label + part.corp + QLatin1Char(' ') + part.hardware;
     return label + field(part.corp) + QLatin1Char(' ') + field(part.hardware)
-        + QString(Padding(name, columns), QLatin1Char(' ')) + field(part.number) + QStringLiteral("   ")
-        + PricePart(part.price);
+        + QString(padding(name, columns), QLatin1Char(' ')) + field(part.number) + QStringLiteral("   ")
+        + pricePart(part.price);
 }
 
 } // namespace ItemLine

@@ -18,7 +18,7 @@ namespace ItemLine {
 class ColumnCounter {
 public:
     ColumnCounter();
-    int DisplayWidth(QStringView text);
+    int displayWidth(QStringView text);
 
 private:
     bool isWide(QChar c);
@@ -27,16 +27,16 @@ private:
 };
 
 // The blanks that follow a name: 40 - width, at least one.
-int Padding(QStringView name, ColumnCounter &columns);
+int padding(QStringView name, ColumnCounter &columns);
 
 // The name followed by its padding.
 QString PadItemName(const QString &name, ColumnCounter &columns);
 
 // SignedNumberText of the unit price's leading number followed by "元"; empty when that is 0.
-QString PricePart(const QString &priceText);
+QString pricePart(const QString &priceText);
 
 // The whole line without its line end. With `htmlEscapeFields` the manufacturer, model and
 // quantity go in HTML-escaped (the padding still follows the text as typed).
-QString Build(int row, const PartRow &part, ColumnCounter &columns, bool htmlEscapeFields = false);
+QString build(int row, const PartRow &part, ColumnCounter &columns, bool htmlEscapeFields = false);
 
 } // namespace ItemLine

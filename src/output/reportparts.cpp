@@ -2,22 +2,22 @@
 
 namespace ReportParts {
 
-QString RuleLine()
+QString ruleLine()
 {
     return QString(56, QLatin1Char('-'));
 }
 
-QString PartLabel(int row)
+QString partLabel(int row)
 {
     return PartNames().at(row) + QStringLiteral("：");
 }
 
-bool IsUsedRow(const PartRow &row)
+bool isUsedRow(const PartRow &row)
 {
     return !row.corp.isEmpty() || !row.hardware.isEmpty() || !row.price.isEmpty();
 }
 
-const std::array<PartyLine, 5> &PartyLines()
+const std::array<PartyLine, 5> &partyLines()
 {
     static const std::array<PartyLine, 5> lines = [] {
         const auto line = [](QString Configuration::*field, const QString &caption) {

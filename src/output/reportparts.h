@@ -10,14 +10,14 @@
 namespace ReportParts {
 
 // 56 hyphen-minus characters.
-QString RuleLine();
+QString ruleLine();
 
 // The part caption of row `row`: the category name followed by the full-width colon, "CPU：".
-QString PartLabel(int row);
+QString partLabel(int row);
 
 // A row is written when its manufacturer, model or unit price is not the empty text (a text of
 // blanks counts as written); a quantity or a warranty alone does not make a row used.
-bool IsUsedRow(const PartRow &row);
+bool isUsedRow(const PartRow &row);
 
 struct PartyLine {
     QString Configuration::*field;
@@ -26,6 +26,6 @@ struct PartyLine {
 };
 
 // Dealer name, dealer phone, customer name, customer phone, notes: in that order.
-const std::array<PartyLine, 5> &PartyLines();
+const std::array<PartyLine, 5> &partyLines();
 
 } // namespace ReportParts

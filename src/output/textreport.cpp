@@ -6,15 +6,15 @@
 QString TextReport(const Configuration &configuration, const QString &totalText)
 {
     const QString crlf = QStringLiteral("\r\n");
-    QString text = ReportParts::RuleLine() + crlf;
+    QString text = ReportParts::ruleLine() + crlf;
     ItemLine::ColumnCounter columns;
     for (int row = 0; row < PartCount; ++row) {
-        if (ReportParts::IsUsedRow(configuration.rows[row]))
-            text += ItemLine::Build(row, configuration.rows[row], columns) + crlf;
+        if (ReportParts::isUsedRow(configuration.rows[row]))
+            text += ItemLine::build(row, configuration.rows[row], columns) + crlf;
     }
     text += QStringLiteral("总计： ") + totalText + crlf;
-    text += ReportParts::RuleLine() + crlf;
-    for (const ReportParts::PartyLine &line : ReportParts::PartyLines()) {
+    text += ReportParts::ruleLine() + crlf;
+    for (const ReportParts::PartyLine &line : ReportParts::partyLines()) {
         const QString &value = configuration.*line.field;
         if (!value.isEmpty())
             text += line.label + value + crlf;

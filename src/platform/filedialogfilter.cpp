@@ -1,6 +1,6 @@
 #include "platform/filedialogfilter.h"
 
-QString CaseInsensitiveMask(const QString &mask)
+QString caseInsensitiveMask(const QString &mask)
 {
     QString result;
     for (const QChar c : mask) {
@@ -27,7 +27,7 @@ QStringList FileDialogNameFilters(const QString &filter)
         for (const QString &mask : parts.at(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             // "*.*" means every file, also one whose name has no dot (a report saved as "report").
             const QString trimmed = mask.trimmed();
-            masks << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : CaseInsensitiveMask(trimmed));
+            masks << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : caseInsensitiveMask(trimmed));
         }
         // Qt reads the masks from the last parenthesised group; the dialog hides that group and
         // shows the description as the caller wrote it.

@@ -11,4 +11,4 @@
 QStringList FileDialogNameFilters(const QString &filter);
 
 // The mask of `mask` that matches letters of either case.
-QString CaseInsensitiveMask(const QString &mask);
+QString caseInsensitiveMask(const QString &mask);

@@ -20,7 +20,7 @@ QString shown(char32_t character)
 
 } // namespace
 
-QString CharactersLostInGbk(QStringView text)
+QString charactersLostInGbk(QStringView text)
 {
     // Each character on its own: one GBK cannot hold becomes "?", or nothing at all for the
     // invisible ones (a zero-width joiner, say), which the converter leaves out.
@@ -37,7 +37,7 @@ QString CharactersLostInGbk(QStringView text)
 
 bool AcceptGbkLoss(QStringView text, QWidget *owner)
 {
-    const QList<uint> lost = CharactersLostInGbk(text).toUcs4();
+    const QList<uint> lost = charactersLostInGbk(text).toUcs4();
     if (lost.isEmpty())
         return true;
     QStringList names;

@@ -10,7 +10,7 @@ class QWidget;
 
 // The characters of `text` that would be written as "?" (or, invisible ones, left out), each
 // once, in the order they first appear. A "?" of the text itself is no loss.
-QString CharactersLostInGbk(QStringView text);
+QString charactersLostInGbk(QStringView text);
 
 // Before `text` is written: when it holds characters GBK cannot hold, asks the user (Yes, No)
 // whether to write it anyway, naming the characters that will become "?" or be left out. True

@@ -2,7 +2,7 @@
 
 #include <QImageReader>
 
-std::optional<Picture> LoadPictureFile(const QString &path)
+std::optional<Picture> loadPictureFile(const QString &path)
 {
     QImageReader reader(path);
     QImage image = reader.read();

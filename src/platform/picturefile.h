@@ -9,4 +9,4 @@
 // Loads a picture file as the platform's picture loader does: an icon file (.ico) gives an icon,
 // any other image the reader knows (.bmp, .gif, .png, ...) a bitmap. Nothing when the file cannot
 // be read as a picture.
-std::optional<Picture> LoadPictureFile(const QString &path);
+std::optional<Picture> loadPictureFile(const QString &path);

@@ -17,9 +17,9 @@ WriteFailure finish(QSaveFile &file, const QByteArray &bytes)
     if (file.write(bytes) == bytes.size() && file.flush()) {
         if (file.commit())
             return WriteFailure::None;
-        return WriteFailureFromErrorString(file.errorString());
+        return writeFailureFromErrorString(file.errorString());
     }
-    const WriteFailure failure = WriteFailureFromErrorString(file.errorString());
+    const WriteFailure failure = writeFailureFromErrorString(file.errorString());
     file.cancelWriting();
     file.commit(); // drops the temporary file
     return failure;
@@ -51,7 +51,7 @@ WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        return WriteFailureFromErrorString(file.errorString());
+        return writeFailureFromErrorString(file.errorString());
     const WriteFailure failure = finish(file, bytes);
     if (failure != WriteFailure::None) {
         QFile back(path);
@@ -100,7 +100,7 @@ WriteFailure replace(const QString &path, const QByteArray &bytes)
     // new file: written in place.
     if (target.exists() && !QFileInfo(target.absolutePath()).isWritable())
         return replaceInPlace(path, bytes);
-    return WriteFailureFromErrorString(file.errorString());
+    return writeFailureFromErrorString(file.errorString());
 }
 
 } // namespace

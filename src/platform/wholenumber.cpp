@@ -1,6 +1,6 @@
 #include "platform/wholenumber.h"
 
-std::optional<qint32> RoundedWholeNumber(QStringView text, qint32 minimum, qint32 maximum)
+std::optional<qint32> roundedWholeNumber(QStringView text, qint32 minimum, qint32 maximum)
 {
     while (!text.isEmpty() && text.front().isSpace())
         text = text.sliced(1);

@@ -10,4 +10,4 @@
 // neighbour (60.5 gives 60, 61.5 gives 62). nullopt when the text is empty, is not such a number,
 // or lies outside minimum..maximum after rounding. Other notations ("1e3", "1,200", "&H10",
 // "1 200") are not numbers here.
-std::optional<qint32> RoundedWholeNumber(QStringView text, qint32 minimum, qint32 maximum);
+std::optional<qint32> roundedWholeNumber(QStringView text, qint32 minimum, qint32 maximum);

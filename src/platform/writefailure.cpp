@@ -17,7 +17,7 @@ QString WriteFailureText(WriteFailure failure)
     return QStringLiteral("写入时出错");
 }
 
-WriteFailure WriteFailureFromErrorString(const QString &errorString)
+WriteFailure writeFailureFromErrorString(const QString &errorString)
 {
     // Qt words a system error as the C library's text for its errno; a few of them are Qt's own
     // texts, which its translations (loaded by the program) turn into Chinese.

@@ -17,4 +17,4 @@ QString WriteFailureText(WriteFailure failure);
 
 // The kind of failure that Qt's description of a system error (a file device's errorString())
 // stands for.
-WriteFailure WriteFailureFromErrorString(const QString &errorString);
+WriteFailure writeFailureFromErrorString(const QString &errorString);

@@ -23,7 +23,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, width);
         ItemLine::ColumnCounter columns;
-        QCOMPARE(columns.DisplayWidth(text), width);
+        QCOMPARE(columns.displayWidth(text), width);
     }
 
     // A report measures all its lines with one counter: what it measured before must not change
@@ -36,7 +36,7 @@ private Q_SLOTS:
                                 QStringLiteral("😀主板")};
         for (const QString &text : texts) {
             ItemLine::ColumnCounter fresh;
-            QCOMPARE(columns.DisplayWidth(text), fresh.DisplayWidth(text));
+            QCOMPARE(columns.displayWidth(text), fresh.displayWidth(text));
         }
     }
 
@@ -57,7 +57,7 @@ private Q_SLOTS:
         // "CPU：" and a blank take 6 columns; the model fills the rest.
         const QString name = QStringLiteral("CPU： ") + QString(width - 6, QLatin1Char('x'));
         ItemLine::ColumnCounter columns;
-        QCOMPARE(columns.DisplayWidth(name), width);
+        QCOMPARE(columns.displayWidth(name), width);
         QCOMPARE(ItemLine::PadItemName(name, columns), name + QString(blanks, QLatin1Char(' ')));
     }
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, price);
         QFETCH(QString, part);
-        QCOMPARE(ItemLine::PricePart(price), part);
+        QCOMPARE(ItemLine::pricePart(price), part);
     }
 
     void workedExample()
@@ -85,7 +85,7 @@ private Q_SLOTS:
         const PartRow cpu{QStringLiteral("Intel"), QStringLiteral("P4 2.4G"), QStringLiteral("一年"),
                           QStringLiteral("1"), QStringLiteral("1200")};
         ItemLine::ColumnCounter columns;
-        const QString line = ItemLine::Build(0, cpu, columns);
+        const QString line = ItemLine::build(0, cpu, columns);
         QCOMPARE(line, QStringLiteral("CPU：Intel P4 2.4G") + QString(22, QLatin1Char(' '))
                            + QStringLiteral("1    1200元"));
         QCOMPARE(line.size(), 49);
@@ -95,9 +95,9 @@ private Q_SLOTS:
     {
         const PartRow row{QStringLiteral("A&B"), QStringLiteral("<x>"), QString(), QString(), QString()};
         ItemLine::ColumnCounter columns;
-        QCOMPARE(ItemLine::Build(3, row, columns),
+        QCOMPARE(ItemLine::build(3, row, columns),
                  QStringLiteral("内存：A&B <x>") + QString(27, QLatin1Char(' ')) + QStringLiteral("   "));
-        QCOMPARE(ItemLine::Build(3, row, columns, true),
+        QCOMPARE(ItemLine::build(3, row, columns, true),
                  QStringLiteral("内存：A&amp;B &lt;x&gt;") + QString(27, QLatin1Char(' ')) + QStringLiteral("   "));
     }
 };

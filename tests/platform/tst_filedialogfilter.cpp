@@ -45,7 +45,7 @@ private Q_SLOTS:
         QFETCH(bool, matches);
         // The same wildcard reading the file dialog's model applies, case-sensitive.
         const QRegularExpression re(
-            QRegularExpression::wildcardToRegularExpression(CaseInsensitiveMask(mask)));
+            QRegularExpression::wildcardToRegularExpression(caseInsensitiveMask(mask)));
         QCOMPARE(re.match(name).hasMatch(), matches);
     }
 };

@@ -26,7 +26,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QString, lost);
-        QCOMPARE(CharactersLostInGbk(text), lost);
+        QCOMPARE(charactersLostInGbk(text), lost);
     }
 
     void question_data()

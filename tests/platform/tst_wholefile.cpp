@@ -97,9 +97,9 @@ private Q_SLOTS:
         QFETCH(int, code);
         QFETCH(WriteFailure, failure);
         const QString english = qt_error_string(code);
-        QCOMPARE(WriteFailureFromErrorString(english), failure);
+        QCOMPARE(writeFailureFromErrorString(english), failure);
         InstallQtTranslations(*QCoreApplication::instance());
-        QCOMPARE(WriteFailureFromErrorString(QCoreApplication::translate("QIODevice", english.toLatin1().constData())),
+        QCOMPARE(writeFailureFromErrorString(QCoreApplication::translate("QIODevice", english.toLatin1().constData())),
                  failure);
     }
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QFETCH(bool, valid);
         QFETCH(qint32, value);
         const std::optional<qint32> number =
-            RoundedWholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+            roundedWholeNumber(text, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         QCOMPARE(number.has_value(), valid);
         if (valid)
             QCOMPARE(*number, value);

@@ -32,7 +32,7 @@ ColorRef ResolveColor(quint32 value)
     return Gdi::translateColor(value).value_or(Gdi::InvalidColor);
 }
 
-ColorRef SystemRgb(int index)
+ColorRef systemRgb(int index)
 {
     return Gdi::systemColor(index).value_or(0);
 }
@@ -43,7 +43,7 @@ ColorRef GrayOfColor(ColorRef colour)
     return rgb(g, g, g);
 }
 
-ColorRef IconGray(ColorRef colour)
+ColorRef iconGray(ColorRef colour)
 {
     static constexpr std::array<ColorRef, 16> kept = {
         0x000000, 0x101010, 0x202020, 0x303030, 0x404040, 0x505050, 0x606060, 0x707070,
@@ -56,7 +56,7 @@ ColorRef IconGray(ColorRef colour)
     return rgb(g, g, g);
 }
 
-ColorRef RampColor(ColorRef from, ColorRef to, int steps, int i)
+ColorRef rampColor(ColorRef from, ColorRef to, int steps, int i)
 {
     auto channel = [steps, i](int f, int t) {
         const float step = float(double(t - f) / steps);

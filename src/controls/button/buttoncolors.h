@@ -18,17 +18,17 @@ ColorRef WhitenColor(ColorRef colour, int amount);
 ColorRef ResolveColor(quint32 value);
 
 // The current RGB of a system colour (by its platform index).
-ColorRef SystemRgb(int index);
+ColorRef systemRgb(int index);
 
 // The grey (g, g, g) of a colour, g = R/3 + G/3 + B/3 rounded, halves to even.
 ColorRef GrayOfColor(ColorRef colour);
 
 // The grey the grey-icon conversion gives a pixel: colours of its grey list stay as they are,
 // any other becomes (v, v, v) with v = 0.59 G + 0.33 R + 0.11 B rounded and capped at 255.
-ColorRef IconGray(ColorRef colour);
+ColorRef iconGray(ColorRef colour);
 
 // Colour of line i (0..steps) of a ramp from `from` to `to`: each channel's step is
 // (to - from) / steps rounded to single precision, and from + step * i is rounded half to even.
-ColorRef RampColor(ColorRef from, ColorRef to, int steps, int i);
+ColorRef rampColor(ColorRef from, ColorRef to, int steps, int i);
 
 } // namespace ButtonColors

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using ButtonColors::SystemRgb;
+using ButtonColors::systemRgb;
 using Gdi::ColorRef;
 namespace SystemColor = Gdi::SystemColor;
 namespace TextFormat = Gdi::TextFormat;
@@ -68,10 +68,10 @@ void ButtonCreditWindow::showCredits()
 
 void ButtonCreditWindow::paintContent()
 {
-    const ColorRef face = SystemRgb(SystemColor::BtnFace);
+    const ColorRef face = systemRgb(SystemColor::BtnFace);
     m_Surface = Gdi::makeSurface(std::max(width(), Width), std::max(height(), Height), face);
     Gdi::DeviceContext dc(m_Surface);
-    dc.setTextColor(SystemRgb(SystemColor::BtnText));
+    dc.setTextColor(systemRgb(SystemColor::BtnText));
     drawLine(dc, QStringLiteral("skinButton"), verdana(18), {20, 10, 220, 40}, LeftLine);
     FontDescription font = verdana(10);
     drawLine(dc, QStringLiteral("Version ") + m_Version, font, {160, 70, 300, 90}, LeftLine);
@@ -85,11 +85,11 @@ void ButtonCreditWindow::paintContent()
 void ButtonCreditWindow::paintClose()
 {
     Gdi::DeviceContext dc(m_Surface);
-    const ColorRef face = SystemRgb(SystemColor::BtnFace);
+    const ColorRef face = systemRgb(SystemColor::BtnFace);
     const ColorRef light = Gdi::AddToChannels(face, 15), dark = Gdi::AddToChannels(face, -15);
     ButtonToolkit::GradientLines(dc, m_Pressed ? dark : light, m_Pressed ? light : dark, 290, 80, 360, 26);
 
-    const ColorRef shadow = SystemRgb(SystemColor::BtnShadow);
+    const ColorRef shadow = systemRgb(SystemColor::BtnShadow);
     dc.line(292, 80, 358, 80, shadow);
     dc.line(292, 80, 290, 82, shadow);
     dc.line(358, 80, 360, 82, shadow);

@@ -123,9 +123,9 @@ ColorRef captionColor(const ButtonLook &look)
 {
     switch (look.face.state) {
     case StateDisabled: return ButtonColors::ResolveColor(Gdi::systemColorValue(SystemColor::GrayText));
-    case StateNormal: return look.face.useCustomColors ? look.fontColor : ButtonColors::SystemRgb(SystemColor::BtnText);
+    case StateNormal: return look.face.useCustomColors ? look.fontColor : ButtonColors::systemRgb(SystemColor::BtnText);
     default:
-        return look.face.useCustomColors ? look.fontHighlightColor : ButtonColors::SystemRgb(SystemColor::BtnText);
+        return look.face.useCustomColors ? look.fontHighlightColor : ButtonColors::systemRgb(SystemColor::BtnText);
     }
 }
 

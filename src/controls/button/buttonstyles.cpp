@@ -8,14 +8,14 @@
 #include "platform/gdi/edge.h"
 #include "platform/gdi/systemcolors.h"
 
-using ButtonColors::SystemRgb;
+using ButtonColors::systemRgb;
 using Gdi::ColorRef;
 namespace SystemColor = Gdi::SystemColor;
 namespace Edge = Gdi::Edge;
 
 namespace {
 
-ColorRef face() { return SystemRgb(SystemColor::BtnFace); }
+ColorRef face() { return systemRgb(SystemColor::BtnFace); }
 
 // The face colour of styles 1 and 2: the rest colour at rest and when disabled.
 ColorRef thinBack(const FaceInputs &in)
@@ -73,7 +73,7 @@ void PaintStyleFlat(ButtonSurface &s, const FaceInputs &in)
 
 void PaintStyleEtched(ButtonSurface &s, const FaceInputs &in)
 {
-    const ColorRef shadow = SystemRgb(SystemColor::BtnShadow);
+    const ColorRef shadow = systemRgb(SystemColor::BtnShadow);
     s.setBackColor(in.useCustomColors ? in.backColor : face());
     ColorRef fill;
     switch (in.state) {
@@ -86,14 +86,14 @@ void PaintStyleEtched(ButtonSurface &s, const FaceInputs &in)
     }
     s.dc().fillRect({4, 4, s.width() - 4, s.height() - 4}, fill);
     ButtonToolkit::DoubleFrame(s.dc(), 0, 0, s.width() - 1, s.height() - 1, shadow,
-                               SystemRgb(SystemColor::Window), fill);
+                               systemRgb(SystemColor::Window), fill);
 }
 
 void PaintStylePale(ButtonSurface &s, const FaceInputs &in)
 {
     const int W = s.width(), H = s.height();
     if (in.state == StateHot || in.state == StatePressed) {
-        const ColorRef base = in.useCustomColors ? in.highlightColor : SystemRgb(SystemColor::Highlight);
+        const ColorRef base = in.useCustomColors ? in.highlightColor : systemRgb(SystemColor::Highlight);
         s.dc().fillBox(0, 0, W - 1, H - 1, ButtonColors::WhitenColor(base, in.state == StateHot ? 176 : 128));
         s.dc().outlineBox(0, 0, W - 1, H - 1, base);
     } else {

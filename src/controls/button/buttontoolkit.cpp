@@ -30,14 +30,14 @@ void DoubleFrame(Gdi::DeviceContext &dc, int x, int y, int w, int h, ColorRef c1
 void GradientLines(Gdi::DeviceContext &dc, ColorRef from, ColorRef to, int x1, int y, int x2, int count)
 {
     for (int i = 0; i <= count; ++i)
-        dc.line(x1, y + i, x2, y + i, ButtonColors::RampColor(from, to, count, i));
+        dc.line(x1, y + i, x2, y + i, ButtonColors::rampColor(from, to, count, i));
 }
 
 void GradientSpan(Gdi::DeviceContext &dc, ColorRef from, ColorRef to, int x1, int y1, int x2, int y2)
 {
     const int count = x2 - x1;
     for (int i = 0; i <= count; ++i)
-        dc.line(x1 + i, y1, x1 + i, y2, ButtonColors::RampColor(from, to, count, i));
+        dc.line(x1 + i, y1, x1 + i, y2, ButtonColors::rampColor(from, to, count, i));
 }
 
 bool PaintIconGrayscale(Gdi::DeviceContext &dc, const Picture &icon, int x, int y, int height, int width)
@@ -54,7 +54,7 @@ bool PaintIconGrayscale(Gdi::DeviceContext &dc, const Picture &icon, int x, int 
         for (int column = 0; column < grey.width(); ++column) {
             const QRgb p = line[column];
             line[column] = (p & 0xFF000000u)
-                | (Gdi::toQRgb(ButtonColors::IconGray(Gdi::fromQRgb(p))) & 0x00FFFFFFu);
+                | (Gdi::toQRgb(ButtonColors::iconGray(Gdi::fromQRgb(p))) & 0x00FFFFFFu);
         }
     }
     const int w = width != 0 ? width : grey.width();

@@ -27,7 +27,7 @@ skinButton::skinButton(QWidget *parent)
 
 skinButton::skinButton(std::unique_ptr<ButtonHost> host, QWidget *parent)
     : QWidget(parent), m_Host(std::move(host)), m_CaptionFormat(ButtonLayout::NewButtonFormat),
-      m_SurfaceBackColor(ButtonColors::SystemRgb(SystemColor::BtnFace))
+      m_SurfaceBackColor(ButtonColors::systemRgb(SystemColor::BtnFace))
 {
     installButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -51,10 +51,10 @@ void skinButton::InitProperties()
     m_UseCustomColors = false;
     m_CaptionFormat = ButtonLayout::NewButtonFormat;
     m_Enabled = true;
-    m_BackColor = ButtonColors::SystemRgb(SystemColor::BtnFace);
-    m_HighlightColor = ButtonColors::SystemRgb(SystemColor::Highlight);
-    m_FontColor = ButtonColors::SystemRgb(SystemColor::BtnText);
-    m_FontHighlightColor = ButtonColors::SystemRgb(SystemColor::BtnText);
+    m_BackColor = ButtonColors::systemRgb(SystemColor::BtnFace);
+    m_HighlightColor = ButtonColors::systemRgb(SystemColor::Highlight);
+    m_FontColor = ButtonColors::systemRgb(SystemColor::BtnText);
+    m_FontHighlightColor = ButtonColors::systemRgb(SystemColor::BtnText);
     m_ToolTipType = 1;
     m_IconAlign = m_CaptionAlign = m_NonThemeStyle = 0;
     m_ToolTipIcon = 0;
@@ -73,10 +73,9 @@ void skinButton::notify(const char *name)
     m_Host->propertyChanged(QString::fromLatin1(name));
 }
 
-bool skinButton::PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture &hIcon, int Dest_X, int Dest_Y,
-                                    int Dest_Height, int Dest_Width)
+bool skinButton::PaintIconGrayscale(Gdi::DeviceContext &dc, const Picture &icon, int x, int y, int height, int width)
 {
-    return ButtonToolkit::PaintIconGrayscale(Dest_hDC, hIcon, Dest_X, Dest_Y, Dest_Height, Dest_Width);
+    return ButtonToolkit::PaintIconGrayscale(dc, icon, x, y, height, width);
 }
 
 void skinButton::About()
@@ -403,17 +402,17 @@ void skinButton::setupHook()
         m_HookedWindows->addMessage(this, type, WindowHook::After);
 }
 
-void skinButton::zSubclass_Proc(bool, bool &, bool &, QWidget *, QEvent *uMsg)
+void skinButton::zSubclass_Proc(bool, bool &, bool &, QWidget *, QEvent *event)
 {
-    switch (uMsg->type()) {
+    switch (event->type()) {
     case QEvent::Enter:
     case QEvent::MouseMove:
         // A window the host has disabled sees no pointer; a held button also sends the moves
         // outside the button to it, and those are no entering.
         if (m_MouseInside || !m_Host->isEnabled() || !isEnabled())
             return;
-        if (uMsg->type() == QEvent::MouseMove
-            && !rect().contains(static_cast<QMouseEvent *>(uMsg)->position().toPoint()))
+        if (event->type() == QEvent::MouseMove
+            && !rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
             return;
         m_MouseInside = true;
         m_State = StateHot;
@@ -487,7 +486,7 @@ void skinButton::Refresh()
             m_State = StatePressed;
         if (paintsDisabled()) {
             m_State = StateDisabled;
-            surface.setBackColor(ButtonColors::SystemRgb(SystemColor::BtnFace));
+            surface.setBackColor(ButtonColors::systemRgb(SystemColor::BtnFace));
         }
         ButtonLook look;
         look.style = ButtonStyle(m_Style);

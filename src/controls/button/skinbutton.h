@@ -68,15 +68,15 @@ public:
     void WriteProperties(PropertyBag &bag) const;
 
     // Public operations.
-    void zSubclass_Proc(bool bBefore, bool &bHandled, bool &lReturn, QWidget *lng_hWnd, QEvent *uMsg);
+    void zSubclass_Proc(bool before, bool &handled, bool &answer, QWidget *window, QEvent *event);
     void Refresh();
     // The credit window, shown topmost until it is clicked; a host offers it from its property
     // browser.
     void About();
     static QString Version() { return QStringLiteral("3.4.0"); }
-    // The icon in grey at (Dest_X, Dest_Y), Dest_Width by Dest_Height (0: its own size).
-    static bool PaintIconGrayscale(Gdi::DeviceContext &Dest_hDC, const Picture &hIcon, int Dest_X = 0,
-                                   int Dest_Y = 0, int Dest_Height = 0, int Dest_Width = 0);
+    // The icon in grey at (x, y), `width` by `height` (0: its own size).
+    static bool PaintIconGrayscale(Gdi::DeviceContext &dc, const Picture &icon, int x = 0, int y = 0,
+                                   int height = 0, int width = 0);
 
     int Style() const { return m_Style; }
     void setStyle(int NewStyle);

@@ -18,7 +18,7 @@ constexpr ColorRef LightGrey = Gdi::rgb(192, 192, 192);
 
 ColorRef systemRgb(int index)
 {
-    return ButtonColors::SystemRgb(index);
+    return ButtonColors::systemRgb(index);
 }
 
 } // namespace

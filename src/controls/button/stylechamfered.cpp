@@ -17,7 +17,7 @@ namespace ButtonStyles {
 void PaintStyleChamfered(ButtonSurface &s, const FaceInputs &in)
 {
     const bool pressed = in.state == StatePressed;
-    const ColorRef systemFace = ButtonColors::SystemRgb(Gdi::SystemColor::BtnFace);
+    const ColorRef systemFace = ButtonColors::systemRgb(Gdi::SystemColor::BtnFace);
     const ColorRef face = in.useCustomColors ? in.backColor : systemFace;
     ColorRef base = face;
     if (in.state != StateNormal)

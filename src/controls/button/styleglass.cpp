@@ -22,7 +22,7 @@ void PaintStyleGlass(ButtonSurface &s, const FaceInputs &in)
 {
     const int W = s.width(), H = s.height();
     Gdi::DeviceContext &dc = s.dc();
-    const ColorRef systemFace = ButtonColors::SystemRgb(Gdi::SystemColor::BtnFace);
+    const ColorRef systemFace = ButtonColors::systemRgb(Gdi::SystemColor::BtnFace);
     const ColorRef FB = in.useCustomColors ? in.backColor : systemFace;
     const ColorRef FH = in.useCustomColors ? in.highlightColor : systemFace;
     ColorRef b;

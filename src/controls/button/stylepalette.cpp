@@ -69,7 +69,7 @@ void PaintStylePalette(ButtonSurface &s, const FaceInputs &in)
 {
     const int W = s.width(), H = s.height();
     Gdi::DeviceContext &dc = s.dc();
-    s.setBackColor(ButtonColors::SystemRgb(Gdi::SystemColor::BtnFace));
+    s.setBackColor(ButtonColors::systemRgb(Gdi::SystemColor::BtnFace));
     switch (in.state) {
     case StatePressed:
         ramp(dc, 1, 5, 2, W - 2, rgb(209, 204, 193), rgb(228, 227, 220));
@@ -141,7 +141,7 @@ void PaintStylePaletteCustom(ButtonSurface &s, const FaceInputs &in)
         softOutline(dc, W, H, bc(-128), bc(-21));
         const bool focusRing = in.state == StateNormal && in.hasFocus && in.showFocus;
         if (in.state == StateHot || focusRing) {
-            const ColorRef K = in.state == StateHot ? in.highlightColor : ButtonColors::SystemRgb(Gdi::SystemColor::Highlight);
+            const ColorRef K = in.state == StateHot ? in.highlightColor : ButtonColors::systemRgb(Gdi::SystemColor::Highlight);
             row(dc, 1, 2, W - 3, AddToChannels(K, 85));
             row(dc, 2, 2, W - 3, AddToChannels(K, 69));
             row(dc, H - 3, 2, W - 3, AddToChannels(K, 16));

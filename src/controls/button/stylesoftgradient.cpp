@@ -20,8 +20,8 @@ void PaintStyleSoftGradient(ButtonSurface &s, const FaceInputs &in)
 {
     const int W = s.width(), H = s.height();
     Gdi::DeviceContext &dc = s.dc();
-    const ColorRef F = in.useCustomColors ? in.backColor : ButtonColors::SystemRgb(Gdi::SystemColor::BtnFace);
-    const ColorRef K = in.useCustomColors ? in.highlightColor : ButtonColors::SystemRgb(Gdi::SystemColor::Highlight);
+    const ColorRef F = in.useCustomColors ? in.backColor : ButtonColors::systemRgb(Gdi::SystemColor::BtnFace);
+    const ColorRef K = in.useCustomColors ? in.highlightColor : ButtonColors::systemRgb(Gdi::SystemColor::Highlight);
     auto plus = [](ColorRef c, int n) { return AddToChannels(c, n); };
 
     if (in.state == StatePressed) {

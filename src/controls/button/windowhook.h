@@ -16,9 +16,9 @@ class QWidget;
 class WindowHook : public QObject {
     Q_OBJECT
 public:
-    // bBefore tells which table matched; setting bHandled in the before call keeps the event
-    // from the window and from the after call, and lReturn then becomes the window's answer.
-    using Handler = std::function<void(bool bBefore, bool &bHandled, bool &lReturn,
+    // `before` tells which table matched; setting `handled` in the before call keeps the event
+    // from the window and from the after call, and `answer` then becomes the window's answer.
+    using Handler = std::function<void(bool before, bool &handled, bool &answer,
                                        QWidget *window, QEvent *event)>;
 
     enum TableFlag { After = 1, Before = 2 };

@@ -157,7 +157,7 @@ bool TabsPage::ApplyTabPage()
         return false;
     if (m_txt[1]->text().isEmpty())
         m_txt[1]->setText(QStringLiteral("60"));
-    const std::optional<qint32> width = RoundedWholeNumber(m_txt[1]->text(), std::numeric_limits<qint32>::min(),
+    const std::optional<qint32> width = roundedWholeNumber(m_txt[1]->text(), std::numeric_limits<qint32>::min(),
                                                            std::numeric_limits<qint32>::max());
     if (!width) {
         MsgBox(QStringLiteral("Tab Width must be a whole number; nothing was applied to tab %1.").arg(m_ShownTab),
@@ -208,7 +208,7 @@ void TabsPage::cmdOpenDlg_Click()
                                                            QStringLiteral("All Picture Files|*.bmp;*.ico;*.gif"),
                                                            QStringLiteral("*.*"), this);
     if (!path.isEmpty()) {
-        const std::optional<Picture> loaded = LoadPictureFile(path);
+        const std::optional<Picture> loaded = loadPictureFile(path);
         if (!loaded) {
             MsgBox(QStringLiteral("The picture cannot be read: %1").arg(path), MessageIcon::Exclamation,
                    MessageButtons::Ok, this);

@@ -51,7 +51,7 @@ private Q_SLOTS:
     void greys_data()
     {
         QTest::addColumn<ColorRef>("colour");
-        QTest::addColumn<ColorRef>("iconGray");
+        QTest::addColumn<ColorRef>("iconGrey");
         QTest::addColumn<ColorRef>("grayOfColor");
         QTest::newRow("red") << rgb(255, 0, 0) << rgb(84, 84, 84) << rgb(85, 85, 85);
         QTest::newRow("blue") << rgb(0, 0, 255) << rgb(28, 28, 28) << rgb(85, 85, 85);
@@ -64,9 +64,9 @@ private Q_SLOTS:
     void greys()
     {
         QFETCH(ColorRef, colour);
-        QFETCH(ColorRef, iconGray);
+        QFETCH(ColorRef, iconGrey);
         QFETCH(ColorRef, grayOfColor);
-        QCOMPARE(IconGray(colour), iconGray);
+        QCOMPARE(iconGray(colour), iconGrey);
         QCOMPARE(GrayOfColor(colour), grayOfColor);
     }
 
@@ -95,10 +95,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, reds);
         QList<int> got;
         for (int i = 0; i <= steps; ++i)
-            got << Gdi::redOf(RampColor(from, to, steps, i));
+            got << Gdi::redOf(rampColor(from, to, steps, i));
         QCOMPARE(got, reds);
-        QCOMPARE(RampColor(from, to, steps, 0), from);
-        QCOMPARE(RampColor(from, to, steps, steps), to);
+        QCOMPARE(rampColor(from, to, steps, 0), from);
+        QCOMPARE(rampColor(from, to, steps, steps), to);
     }
 
     void resolving_data()

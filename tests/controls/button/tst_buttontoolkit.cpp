@@ -50,7 +50,7 @@ private Q_SLOTS:
         QCOMPARE(points.size(), (count + 1) * (W - 5)); // columns 2 to W - 4, rows 2 to 2 + count
         for (const QPoint &p : points) {
             QVERIFY(p.x() >= 2 && p.x() <= W - 4 && p.y() >= 2 && p.y() <= 2 + count);
-            QCOMPARE(at(image, p.x(), p.y()), ButtonColors::RampColor(from, to, count, p.y() - 2));
+            QCOMPARE(at(image, p.x(), p.y()), ButtonColors::rampColor(from, to, count, p.y() - 2));
         }
         QCOMPARE(at(image, 2, 2), from);
         QCOMPARE(at(image, W - 4, 2 + count), to);
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(points.size(), 5 * (bottom - top + 1));
         for (const QPoint &p : points) {
             QVERIFY(p.x() >= 3 && p.x() <= 7 && p.y() >= top && p.y() <= bottom);
-            QCOMPARE(at(image, p.x(), p.y()), ButtonColors::RampColor(0, rgb(40, 40, 40), 4, p.x() - 3));
+            QCOMPARE(at(image, p.x(), p.y()), ButtonColors::rampColor(0, rgb(40, 40, 40), 4, p.x() - 3));
         }
         QCOMPARE(at(image, 3, top), rgb(0, 0, 0));
         QCOMPARE(at(image, 7, top), rgb(40, 40, 40));

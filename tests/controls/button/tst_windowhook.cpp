@@ -37,7 +37,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("flags");
         QTest::addColumn<int>("type");
-        QTest::addColumn<QList<bool>>("calls"); // bBefore of each call, in order
+        QTest::addColumn<QList<bool>>("calls"); // `before` of each call, in order
         QTest::newRow("after") << int(WindowHook::After) << int(QEvent::User) << QList<bool>{false};
         QTest::newRow("before") << int(WindowHook::Before) << int(QEvent::User) << QList<bool>{true};
         QTest::newRow("both") << int(WindowHook::Before | WindowHook::After) << int(QEvent::User)
