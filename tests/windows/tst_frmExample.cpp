@@ -33,7 +33,7 @@ QString vqcWithCorp(const QString &corp)
 
 } // namespace
 
-class tst_frmexample : public QObject {
+class tst_frmExample : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -259,5 +259,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmexample)
-#include "tst_frmexample.moc"
+QTEST_MAIN(tst_frmExample)
+#include "tst_frmExample.moc"

@@ -46,7 +46,7 @@ QWidget *topLevel(const QString &name)
 
 } // namespace
 
-class tst_frmprice : public QObject {
+class tst_frmPrice : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -236,5 +236,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmprice)
-#include "tst_frmprice.moc"
+QTEST_MAIN(tst_frmPrice)
+#include "tst_frmPrice.moc"

@@ -29,7 +29,7 @@
 
 #include <optional>
 
-class tst_frmset : public QObject {
+class tst_frmSet : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
@@ -231,5 +231,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmset)
-#include "tst_frmset.moc"
+QTEST_MAIN(tst_frmSet)
+#include "tst_frmSet.moc"

@@ -19,7 +19,7 @@
 
 #include <optional>
 
-class tst_frmwiz : public QObject {
+class tst_frmWiz : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -233,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmwiz)
-#include "tst_frmwiz.moc"
+QTEST_MAIN(tst_frmWiz)
+#include "tst_frmWiz.moc"

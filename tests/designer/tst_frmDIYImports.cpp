@@ -35,7 +35,7 @@ QByteArray di4Bytes(int lineCount)
 
 } // namespace
 
-class tst_frmdiyimports : public QObject {
+class tst_frmDIYImports : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -140,5 +140,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmdiyimports)
-#include "tst_frmdiyimports.moc"
+QTEST_MAIN(tst_frmDIYImports)
+#include "tst_frmDIYImports.moc"
