@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-class tst_xbutton : public QObject {
+class tst_XButton : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -81,5 +81,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_xbutton)
-#include "tst_xbutton.moc"
+QTEST_MAIN(tst_XButton)
+#include "tst_XButton.moc"
