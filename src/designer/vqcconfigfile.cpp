@@ -4,8 +4,6 @@
 #include "designer/configfilekind.h"
 #include "platform/textfile.h"
 
-#include <QRegularExpression>
-
 namespace VQCConfigFile {
 namespace {
 
@@ -50,20 +48,24 @@ std::optional<Configuration> Read(const QString &path)
 
 Configuration Escaped(const Configuration &configuration)
 {
-    // A one-line field may hold a pasted line break; written as it is, it would end the line early.
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n?"));
+    // A one-line field may hold a pasted line break (CR LF or a lone CR); written as it is, it would
+    // end the line early. Few fields hold one, so the others are left untouched.
+    const auto oneLine = [](QString *field) {
+        if (field->contains(QLatin1Char('\r')))
+            field->replace(crlf, QStringLiteral(" ")).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    };
     // The file is GBK: a character it cannot hold is written, and so read back, as "?".
     const auto asWritten = [](QString *field) { *field = TextFile::decode(TextFile::encode(*field)); };
     Configuration escaped = configuration;
     for (PartRow &row : escaped.rows) {
         for (QString *field : {&row.corp, &row.hardware, &row.matter, &row.number, &row.price}) {
             field->replace(QLatin1Char('|'), QChar(0xFF5C));
-            field->replace(lineBreak, QStringLiteral(" "));
+            oneLine(field);
             asWritten(field);
         }
     }
     for (QString *field : {&escaped.sellName, &escaped.sellerPhone, &escaped.ownName, &escaped.ownPhone}) {
-        field->replace(lineBreak, QStringLiteral(" "));
+        oneLine(field);
         asWritten(field);
     }
     asWritten(&escaped.about);

@@ -78,6 +78,7 @@ private Q_SLOTS:
         Configuration written = fullConfiguration(QStringLiteral("一\r\n二"));
         written.rows[0].corp = QStringLiteral("Intel\r\nAMD");
         written.rows[5].price = QStringLiteral("1\r2");
+        written.rows[6].hardware = QStringLiteral("a\r\r\nb\r");
         written.sellName = QStringLiteral("甲\r\n乙");
         written.ownPhone = QStringLiteral("1\n2"); // a lone line feed ends no line: kept
         model.setConfiguration(written);
@@ -86,6 +87,7 @@ private Q_SLOTS:
         Configuration expected = written;
         expected.rows[0].corp = QStringLiteral("Intel AMD");
         expected.rows[5].price = QStringLiteral("1 2");
+        expected.rows[6].hardware = QStringLiteral("a  b ");
         expected.sellName = QStringLiteral("甲 乙");
         QCOMPARE(model.configuration(), expected); // the designer shows what was written
         const std::optional<Configuration> read = VQCConfigFile::Read(path);

@@ -5,7 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -87,6 +90,36 @@ private Q_SLOTS:
     {
         // A lead byte at the very end has no second byte.
         QCOMPARE(TextFile::decode(QByteArray("a\xd6")), QString("a") + QChar::ReplacementCharacter);
+    }
+
+    // The converters are kept between calls: nothing of one call may reach the next, and threads
+    // convert side by side.
+    void eachConversionStartsAfresh()
+    {
+        QCOMPARE(TextFile::decode(QByteArray("a\xd6")), QString("a") + QChar::ReplacementCharacter);
+        QCOMPARE(TextFile::decode(QByteArray("\xf7")), QString(QChar::ReplacementCharacter)); // not 主 (D6 F7)
+        QCOMPARE(TextFile::decode(QByteArray("\xd6\xf7")), QString::fromUtf8("主"));
+        QCOMPARE(TextFile::encode(QString(QChar(0xD83D))), QByteArray("?"));
+        QCOMPARE(TextFile::encode(QStringLiteral("x")), QByteArray("x"));
+    }
+
+    void convertsOnSeveralThreads()
+    {
+        const QString text = QString::fromUtf8("主板|英特尔|€");
+        const QByteArray bytes = TextFile::encode(text);
+        std::atomic<int> wrong = 0;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&] {
+                for (int i = 0; i < 2000; ++i) {
+                    if (TextFile::decode(bytes) != text || TextFile::encode(text) != bytes)
+                        ++wrong;
+                }
+            });
+        }
+        for (std::thread &thread : threads)
+            thread.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     void readLinesDecodesBeforeSplitting()
