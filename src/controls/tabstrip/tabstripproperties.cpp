@@ -71,7 +71,7 @@ void xpKestrelTab::ReadProperties(const PropertyBag &bag)
         cTabs &tab = m_Tabs[size_t(i)];
         tab.TabPicture = bag.read(tabKey("TabPicture", i), Picture());
         tab.TabAutoSize = bag.read(tabKey("AutoSize", i), false);
-        tab.TabWidth = bag.read<qint32>(tabKey("TabWidth", i), 0);
+        tab.TabWidth = std::clamp(bag.read<qint32>(tabKey("TabWidth", i), 0), -MaxStoredTabWidth, MaxStoredTabWidth);
         tab.TabCaption = bag.read<QString>(tabKey("TabText", i), QString());
         tab.TabEn = bag.read(tabKey("TabEnabled", i), false);
     }

@@ -54,9 +54,11 @@ public:
     using enum TabLayout::Alignment;
 
     // No window shows taller tabs, or more of them: a tab height is cut to MaxTabHeight (the
-    // strip draws surfaces of its square) and a stored tab count to MaxStoredTabs.
+    // strip draws surfaces of its square) and a stored tab count to MaxStoredTabs. A stored tab
+    // width is cut to MaxStoredTabWidth either way (tabs at the side make scroll buttons that wide).
     static constexpr int MaxTabHeight = 1024;
     static constexpr int MaxStoredTabs = 1024;
+    static constexpr int MaxStoredTabWidth = 4096;
 
     // A new strip holds the values of a freshly placed one: a tab "Tab1", the colours derived
     // from the parent's background. ReadProperties replaces them with stored ones.

@@ -1,3 +1,4 @@
+#include "controls/tabstrip/scrollbutton.h"
 #include "controls/tabstrip/xpkestreltab.h"
 
 #include "platform/gdi/colortranslation.h"
@@ -182,6 +183,35 @@ private Q_SLOTS:
         QCOMPARE(strip.TabHeight(), height);
         QCOMPARE(strip.NumberOfTabs(), tabs);
         QCOMPARE(written.read<qint32>("NumberOfTabs", 0), tabs);
+    }
+
+    // A stored tab width of millions with the tabs at the side asked for scroll buttons (and a
+    // surface) that wide.
+    void outOfRangeTabWidth_data()
+    {
+        QTest::addColumn<qint32>("stored");
+        QTest::addColumn<int>("width");
+        QTest::newRow("50,000,000") << 50000000 << int(xpKestrelTab::MaxStoredTabWidth);
+        QTest::newRow("-50,000,000") << -50000000 << -int(xpKestrelTab::MaxStoredTabWidth);
+        QTest::newRow("largest kept") << int(xpKestrelTab::MaxStoredTabWidth) << int(xpKestrelTab::MaxStoredTabWidth);
+        QTest::newRow("an ordinary one") << 75 << 75;
+    }
+    void outOfRangeTabWidth()
+    {
+        QFETCH(qint32, stored);
+        QFETCH(int, width);
+        PropertyBag bag;
+        bag.write<qint32>("Alignment", xpKestrelTab::AlignLeft);
+        bag.write<qint32>("NumberOfTabs", 12);
+        bag.write<qint32>("TabWidth1", stored);
+        xpKestrelTab strip;
+        strip.resize(300, 120);
+        strip.ReadProperties(bag);
+        QCOMPARE(strip.TabWidth(1), width);
+        QVERIFY(strip.leftUpButton()->image().width() <= xpKestrelTab::MaxStoredTabWidth);
+        PropertyBag written;
+        strip.WriteProperties(written);
+        QCOMPARE(written.read<qint32>("TabWidth1", 0), width);
     }
 };
 
