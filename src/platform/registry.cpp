@@ -80,19 +80,28 @@ bool resolve(Key parent, const QString &subKey, Key *root, QString *path)
     return true;
 }
 
+// The hive holds the program's file types and a few settings: a few kilobytes.
+constexpr qint64 HiveSizeLimit = 16 << 20;
+
 class Hive {
 public:
     // Reads the hive file; a missing or empty file is an empty hive. False when it exists but
-    // cannot be read or is not a hive.
+    // cannot be read or is not a hive: not a regular file (a pipe or a device would block or
+    // never end) or larger than any hive the program writes.
     bool load()
     {
         m_keys.clear();
-        QFile file(hivePath());
-        if (!file.exists())
+        const QFileInfo info(hivePath());
+        if (!info.exists())
             return true;
+        if (!info.isFile() || info.size() > HiveSizeLimit)
+            return false;
+        QFile file(info.filePath());
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = file.read(HiveSizeLimit + 1);
+        if (bytes.size() > HiveSizeLimit)
+            return false; // it grew while being read
         if (bytes.trimmed().isEmpty())
             return true;
         QJsonParseError error;

@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 
 using namespace Registry;
 
@@ -260,6 +263,28 @@ private Q_SLOTS:
         configFolder.release();
         if (fault != Fault::VanishedFolder)
             QCOMPARE(configFolder.bytes(), std::optional<QByteArray>(oldList));
+    }
+
+    // A registry file that is no regular file is not read: every call fails at once (instead of
+    // blocking start-up on a pipe or filling memory from a device), and the file stays.
+    void aRegistryFileThatNeverEndsIsNotRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to /dev/zero") << "zero";
+    }
+    void aRegistryFileThatNeverEndsIsNotRead()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(hivePath()).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), hivePath()));
+        Key handle;
+        QCOMPARE(createKey(ClassesRoot, ".VQC", AccessWrite, &handle), AccessDenied);
+        QCOMPARE(openKey(ClassesRoot, ".VQC", AccessRead, &handle), AccessDenied);
+        QVERIFY(!QFileInfo(hivePath()).isFile());
+        QFile::remove(hivePath());
     }
 
     void anEmptyRegistryFileIsAnEmptyRegistry()
