@@ -10,6 +10,21 @@
 #include <cmath>
 #include <cstring>
 
+namespace {
+
+// The number SignedNumberText writes reads back as itself, to its 15 digits. Rounded to 15 digits
+// the largest doubles are written as 1.79769313486232E+308, which lies beyond the range of a
+// double and reads as an infinity.
+bool readsBack(double value)
+{
+    const double again = LeadingNumber(SignedNumberText(value));
+    if (std::isinf(again))
+        return std::fabs(value) > 1.79769313486231e308 && std::signbit(again) == std::signbit(value);
+    return std::fabs(again - value) <= std::fabs(value) * 1e-14;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = TextFile::decode(fuzzBytes(data, size));
@@ -21,11 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const double number = LeadingNumber(text);
-    if (std::isfinite(number)) {
-        const QString written = SignedNumberText(number);
-        const double again = LeadingNumber(written);
-        FUZZ_CHECK(std::fabs(again - number) <= std::fabs(number) * 1e-14);
-    }
+    if (std::isfinite(number))
+        FUZZ_CHECK(readsBack(number));
 
     if (const std::optional<qint16> price = ParsePriceText(text))
         FUZZ_CHECK(ParsePriceText(QString::number(*price)) == price);
@@ -33,10 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size >= sizeof(double)) {
         double raw;
         std::memcpy(&raw, data, sizeof raw);
-        if (std::isfinite(raw)) {
-            const double again = LeadingNumber(SignedNumberText(raw));
-            FUZZ_CHECK(std::fabs(again - raw) <= std::fabs(raw) * 1e-14);
-        }
+        if (std::isfinite(raw))
+            FUZZ_CHECK(readsBack(raw));
     }
     return 0;
 }

@@ -129,6 +129,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
+    // Qt reads the font database when the first control measures a caption: once, here, so that
+    // no input is charged with it.
+    roundTrip<skinButton>(PropertyBag());
+    roundTrip<xpKestrelTab>(PropertyBag());
     return 0;
 }
 

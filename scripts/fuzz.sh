@@ -33,7 +33,9 @@ for name in "${harnesses[@]}"; do
   limit=(-max_total_time="$seconds")
   [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
   echo "== $name"
-  (cd "$build/findings" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+  # A small quarantine for freed memory: with the default 256 MiB every allocation lands on pages
+  # the process has not touched yet, and first touches of pages cost more than the harness itself.
+  (cd "$build/findings" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
     LSAN_OPTIONS=suppressions="$top/fuzz/lsan.supp" \
     taskset -c "$cpus" "$build/fuzz/fuzz_$name" "$corpus" "$top/fuzz/seeds/$name" \
       -jobs="$workers" -workers="$workers" -timeout=1 -rss_limit_mb=2048 -malloc_limit_mb=512 \

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class tst_signednumbertext : public QObject {
     Q_OBJECT
 
@@ -24,6 +26,9 @@ private Q_SLOTS:
         QTest::newRow("16 digits") << 1234567890123456.0 << " 1.23456789012346E+15";
         QTest::newRow("small") << 0.0001 << " .0001";
         QTest::newRow("very small") << 0.00001 << " 1E-05";
+        // 15 digits round the largest doubles up, past the range: the text reads back as infinite.
+        QTest::newRow("largest") << std::numeric_limits<double>::max() << " 1.79769313486232E+308";
+        QTest::newRow("most negative") << std::numeric_limits<double>::lowest() << "-1.79769313486232E+308";
     }
 
     void signedNumberText()
