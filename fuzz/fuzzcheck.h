@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,15 +26,12 @@ inline QByteArray fuzzBytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
-// A file of this process holding the input, for readers that take a path.
+// A file of this process holding the input, for readers that take a path. Its folder goes at the
+// end of the process.
 inline QString fuzzFile(const char *name, const uint8_t *data, size_t size)
 {
-    static const QString folder = [] {
-        const QString path = QDir::tempPath() + QStringLiteral("/velquin-fuzz-%1").arg(QCoreApplication::applicationPid());
-        QDir().mkpath(path);
-        return path;
-    }();
-    const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velquin-fuzz-XXXXXX"));
+    const QString path = folder.filePath(QLatin1String(name));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(reinterpret_cast<const char *>(data), qint64(size));

@@ -26,6 +26,9 @@ fi
 cpus=${FUZZ_CPUS:-0,1}
 workers=$(( $(tr ',' '\n' <<<"$cpus" | wc -l) ))
 mkdir -p "$build/findings"
+# Harnesses of readers that take a path write each input to a file: in memory, not on the disk.
+tmp=/dev/shm
+[ -d "$tmp" ] && [ -w "$tmp" ] || tmp=${TMPDIR:-/tmp}
 status=0
 for name in "${harnesses[@]}"; do
   corpus=$build/corpus/$name
@@ -35,7 +38,7 @@ for name in "${harnesses[@]}"; do
   echo "== $name"
   # A small quarantine for freed memory: with the default 256 MiB every allocation lands on pages
   # the process has not touched yet, and first touches of pages cost more than the harness itself.
-  (cd "$build/findings" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
+  (cd "$build/findings" && TMPDIR="$tmp" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16 \
     LSAN_OPTIONS=suppressions="$top/fuzz/lsan.supp" \
     taskset -c "$cpus" "$build/fuzz/fuzz_$name" "$corpus" "$top/fuzz/seeds/$name" \
       -jobs="$workers" -workers="$workers" -timeout=1 -rss_limit_mb=2048 -malloc_limit_mb=512 \
