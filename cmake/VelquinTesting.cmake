@@ -8,9 +8,8 @@ function(velquin_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    VELQUIN_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-    VELQUIN_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  target_compile_definitions(${name} PRIVATE VELQUIN_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
+  velquin_precompile_headers(${name} gui_test)
   add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)
   set(home ${CMAKE_BINARY_DIR}/test-home/${name})
   file(MAKE_DIRECTORY ${home})

@@ -3,12 +3,17 @@
 # builds only those targets (run.sh builds the program and its browser module).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# ccache, when installed, lets a rebuild of an unchanged file cost nothing. It caches a source
+# compiled with a precompiled header only when told not to mind the header's time stamps and
+# definitions (the header itself is part of what it hashes).
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+fi
 # A configured tree is not configured again: the build itself re-runs CMake when a CMake file
 # changed.
 if [ ! -f "$top/build/build.ninja" ]; then
-  # ccache, when installed, lets a rebuild of an unchanged file cost nothing.
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 fi
 # At most four jobs unless VELQUIN_JOBS says otherwise: the build machines are shared.
