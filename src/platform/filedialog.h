@@ -21,6 +21,8 @@ struct FileDialogRequest {
 };
 
 // Shows the dialog modal to the request's parent; the chosen full path, or nothing when cancelled.
+// The program installs Qt's dialog at start (InstallDialogServices), tests a ScriptedFileDialog;
+// where none is installed (no display), nothing is chosen.
 class FileDialogService {
 public:
     virtual ~FileDialogService() = default;

@@ -1,38 +1,29 @@
 #include "platform/messagebox.h"
 
-#include <QMessageBox>
+#include <QDebug>
 
 namespace {
 
-class QtMessageBox : public MessageBoxService {
-public:
-    MessageAnswer show(QWidget *parent, const QString &text, MessageIcon icon, MessageButtons buttons) override
-    {
-        static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical,
-                                                  QMessageBox::Question, QMessageBox::Warning,
-                                                  QMessageBox::Information};
-        QMessageBox box(icons[int(icon)], QString::fromLatin1(MessageBoxCaption), text,
-                        standardButtons(buttons), parent);
-        switch (box.exec()) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Retry: return MessageAnswer::Retry;
-        case QMessageBox::Cancel: return MessageAnswer::Cancel;
-        default: return MessageAnswer::Ok;
-        }
+// What closing a box with these buttons answers: Cancel where there is one, No for Yes and No,
+// else Ok.
+MessageAnswer closingAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::Ok: break;
     }
+    return MessageAnswer::Ok;
+}
 
-private:
-    static QMessageBox::StandardButtons standardButtons(MessageButtons buttons)
+class MessageOnErrorOutput : public MessageBoxService {
+public:
+    MessageAnswer show(QWidget *, const QString &text, MessageIcon, MessageButtons buttons) override
     {
-        switch (buttons) {
-        case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-        case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
-        case MessageButtons::Ok: break;
-        }
-        return QMessageBox::Ok;
+        qWarning().noquote() << text;
+        return closingAnswer(buttons);
     }
 };
 
@@ -41,7 +32,7 @@ private:
 template <>
 std::unique_ptr<MessageBoxService> InstalledService<MessageBoxService>::makeDefault()
 {
-    return std::make_unique<QtMessageBox>();
+    return std::make_unique<MessageOnErrorOutput>();
 }
 
 MessageAnswer MsgBox(const QString &text, MessageIcon icon, MessageButtons buttons, QWidget *parent)

@@ -7,7 +7,9 @@
 class QWidget;
 
 // The program's message boxes: every one carries the caption "Velquin V7" and the icon and
-// buttons its caller names. Windows call MsgBox(); tests install a ScriptedMessageBox.
+// buttons its caller names. Windows call MsgBox(); the program installs Qt's box at start
+// (InstallDialogServices), tests install a ScriptedMessageBox. Where none is installed (no
+// display), the text goes to the error output and the answer is the one closing the box gives.
 inline constexpr char MessageBoxCaption[] = "Velquin V7";
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };

@@ -8,6 +8,7 @@
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
+#include "platform/dialogservices.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
 #include "platform/qttranslations.h"
@@ -169,6 +170,7 @@ int Main(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(ProgramVersion());
     InstallQtTranslations(app);
+    InstallDialogServices();
     TellWhenSettingsCannotBeKept();
     StartUp(QApplication::arguments());
     const int exitCode = app.exec();

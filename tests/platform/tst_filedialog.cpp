@@ -1,4 +1,5 @@
 #include "platform/filedialog.h"
+#include "platform/qtfiledialog.h"
 #include "support/scriptedfiledialog.h"
 
 #include <QAbstractItemView>
@@ -18,6 +19,9 @@
 
 class tst_filedialog : public QObject {
     Q_OBJECT
+
+    // The real dialog, where a test installs no fake.
+    ScopedService<FileDialogService> m_qtDialog{std::make_unique<QtFileDialog>()};
 
     // Runs `drive` on the dialog once it is up (the dialog is modal, so from a timer).
     static void whenDialogShows(std::function<void(QFileDialog *)> drive)

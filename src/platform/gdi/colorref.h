@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QtGlobal>
 
 namespace Gdi {
@@ -22,13 +21,13 @@ constexpr int redOf(ColorRef c) { return int(c & 255); }
 constexpr int greenOf(ColorRef c) { return int((c >> 8) & 255); }
 constexpr int blueOf(ColorRef c) { return int((c >> 16) & 255); }
 
-// The only conversions between this form and Qt's 0xAARRGGBB (always opaque).
-constexpr QRgb toQRgb(ColorRef c)
+// The only conversions between this form and Qt's 0xAARRGGBB (a QRgb; always opaque).
+constexpr quint32 toQRgb(ColorRef c)
 {
-    return 0xFF000000u | QRgb(redOf(c)) << 16 | QRgb(greenOf(c)) << 8 | QRgb(blueOf(c));
+    return 0xFF000000u | quint32(redOf(c)) << 16 | quint32(greenOf(c)) << 8 | quint32(blueOf(c));
 }
 
-constexpr ColorRef fromQRgb(QRgb c)
+constexpr ColorRef fromQRgb(quint32 c)
 {
     return rgb(int((c >> 16) & 255), int((c >> 8) & 255), int(c & 255));
 }
