@@ -456,9 +456,14 @@ void skinButton::TipShow()
     settings.title = m_ToolTipTitle;
     settings.titleIcon = m_ToolTipIcon;
     settings.setTitle = !m_ToolTipTitle.isEmpty() || m_ToolTipIcon != 0;
-    if (m_ToolTipForeColor != 0)
+    // The stored defaults pair the tip background's colour with the tip text's: taken literally
+    // they would write the text in the colour of the background behind it, so that pair means the
+    // system's own tip colours.
+    const bool systemTipColours = m_ToolTipForeColor == ButtonColors::systemRgb(SystemColor::InfoBk)
+                                  && m_ToolTipBackColor == ButtonColors::systemRgb(SystemColor::InfoText);
+    if (m_ToolTipForeColor != 0 && !systemTipColours)
         settings.textColor = ButtonColors::ResolveColor(m_ToolTipForeColor);
-    if (m_ToolTipBackColor != 0)
+    if (m_ToolTipBackColor != 0 && !systemTipColours)
         settings.backColor = ButtonColors::ResolveColor(m_ToolTipBackColor);
     settings.toolRect = m_ClientRect;
     m_TipWindow = new ButtonTipWindow(this, settings);

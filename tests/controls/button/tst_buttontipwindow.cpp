@@ -86,6 +86,15 @@ private Q_SLOTS:
         QVERIFY(tip);
         QVERIFY(!tip->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 3000);
+        // No colours stored: the system's tip text on the system's tip background.
+        QCOMPARE(tip->textColor(), QApplication::palette().color(QPalette::ToolTipText));
+        QCOMPARE(tip->backColor(), QApplication::palette().color(QPalette::ToolTipBase));
+        const QImage shown = tip->grab().toImage();
+        bool textDrawn = false; // inside the balloon's outline
+        for (int y = 14; y < shown.height() - 4 && !textDrawn; ++y)
+            for (int x = 8; x < shown.width() - 8 && !textDrawn; ++x)
+                textDrawn = shown.pixelColor(x, y) == tip->textColor();
+        QVERIFY(textDrawn);
         ButtonEvents::leave(p.button);
         QVERIFY(!p.button->tipWindow());
     }
@@ -152,6 +161,9 @@ private Q_SLOTS:
         QTest::newRow("icon alone sets a title") << 1 << QString() << 2 << 0u << 0u << true << true << sysText << sysBack;
         QTest::newRow("own colours") << 1 << QString() << 0 << quint32(rgb(200, 0, 0)) << quint32(rgb(0, 0, 90))
                                      << true << false << QColor(200, 0, 0) << QColor(0, 0, 90);
+        QTest::newRow("the stored defaults are the system's tip, text readable")
+            << 1 << QString() << 0 << quint32(*Gdi::systemColor(Gdi::SystemColor::InfoBk))
+            << quint32(*Gdi::systemColor(Gdi::SystemColor::InfoText)) << true << false << sysText << sysBack;
         QTest::newRow("system colour values")
             << 0 << QString() << 0 << Gdi::systemColorValue(Gdi::SystemColor::Highlight)
             << Gdi::systemColorValue(Gdi::SystemColor::InfoBk) << false << false << QColor(10, 36, 106)
