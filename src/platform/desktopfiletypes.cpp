@@ -146,23 +146,11 @@ QString configHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-// The file's bytes; nullopt when it is missing or cannot be read.
-std::optional<QByteArray> fileContent(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // Writes or (for nullopt) removes a file when it differs from `content`; true when it changed.
 // A file that is there but cannot be read is left alone: what it holds is unknown.
 bool bringInStep(const QString &path, const std::optional<QByteArray> &content)
 {
-    const std::optional<QByteArray> current = fileContent(path);
+    const std::optional<QByteArray> current = WholeFile::read(path);
     if (!current && QFileInfo::exists(path))
         return false;
     if (current == content)
@@ -268,7 +256,7 @@ bool sync()
     const bool packageChanged = bringInStep(packagePath(), package);
     const bool entryChanged = bringInStep(entryPath(), entry);
     const QString listPath = configHome() + QStringLiteral("/mimeapps.list");
-    const std::optional<QByteArray> list = fileContent(listPath);
+    const std::optional<QByteArray> list = WholeFile::read(listPath);
     const bool listChanged = bringInStep(listPath, mimeAppsList(list, associated));
 
     if (packageChanged)

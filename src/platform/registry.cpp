@@ -4,7 +4,6 @@
 #include "platform/wholefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -94,18 +93,13 @@ public:
         const QFileInfo info(hivePath());
         if (!info.exists())
             return true;
-        if (!info.isFile() || info.size() > HiveSizeLimit)
+        const std::optional<QByteArray> bytes = WholeFile::read(info.filePath(), HiveSizeLimit);
+        if (!bytes)
             return false;
-        QFile file(info.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = file.read(HiveSizeLimit + 1);
-        if (bytes.size() > HiveSizeLimit)
-            return false; // it grew while being read
-        if (bytes.trimmed().isEmpty())
+        if (bytes->trimmed().isEmpty())
             return true;
         QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
         if (error.error != QJsonParseError::NoError || !document.isObject())
             return false; // a damaged hive is left as it is, never overwritten
         const QJsonArray keys = document.object().value(u"keys").toArray();

@@ -25,21 +25,10 @@ WriteFailure finish(QSaveFile &file, const QByteArray &bytes)
     return failure;
 }
 
-std::optional<QByteArray> content(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 // The file may be written but its folder does not take a temporary file beside it.
 WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
 {
-    const std::optional<QByteArray> old = content(path);
+    const std::optional<QByteArray> old = read(path);
     if (!old)
         return WriteFailure::NoPermission;
     // Rewriting in place cannot be undone by dropping a temporary file: start only when the new
@@ -62,6 +51,20 @@ WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+std::optional<QByteArray> read(const QString &path, qint64 limit)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > limit)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = limit == AnySize ? file.readAll() : file.read(limit + 1);
+    if (file.error() != QFile::NoError || bytes.size() > limit)
+        return std::nullopt; // unreadable, or it grew while being read
+    return bytes;
+}
 
 WriteFailure refusal(const QString &path)
 {

@@ -5,6 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+#include <optional>
+
 // Every file the program writes is written whole through here, so that a failure (a full disk, a
 // folder or file the user may not write, a folder that went away) leaves the old file exactly as
 // it was and is reported, never taken for success.
@@ -18,6 +21,12 @@ namespace WholeFile {
 // alone (the user's way of keeping it). Returns false on failure and, when `failure` is given,
 // sets it to why (WriteFailure::None on success).
 bool write(const QString &path, const QByteArray &bytes, WriteFailure *failure = nullptr);
+
+// The whole content of the regular file at `path`, at most `limit` bytes; nullopt when it is
+// missing, is not a regular file (a pipe or a device would block or never end), cannot be read or
+// is larger.
+inline constexpr qint64 AnySize = std::numeric_limits<qint64>::max();
+std::optional<QByteArray> read(const QString &path, qint64 limit = AnySize);
 
 // What stands in the way of writing the file at `path` before anything is tried: no folder, a
 // read-only file system or file, a file the user may not write; WriteFailure::None when nothing

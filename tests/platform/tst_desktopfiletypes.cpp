@@ -65,6 +65,14 @@ class tst_desktopfiletypes : public QObject {
         return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
     }
 
+    // The desktop's shared list as another program left it.
+    static bool writeMimeApps(const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
+        QFile file(mimeApps());
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -177,11 +185,7 @@ private Q_SLOTS:
         const QByteArray foreign = "[Added Associations]\ntext/plain=gedit.desktop;\n"
                                    "[Default Applications]\ntext/plain=gedit.desktop\n"
                                    "application/x-velquin-document=other.desktop\n";
-        QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
-        QFile file(mimeApps());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(foreign);
-        file.close();
+        QVERIFY(writeMimeApps(foreign));
 
         registerDocumentType("/opt/velquin/velquin");
         QCOMPARE(read(mimeApps()).toUtf8(), foreign); // the user's choice stays
@@ -193,11 +197,7 @@ private Q_SLOTS:
 
     void dissociationRemovesOnlyOurDefault()
     {
-        QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
-        QFile file(mimeApps());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Default Applications]\ntext/plain=gedit.desktop\n");
-        file.close();
+        QVERIFY(writeMimeApps("[Default Applications]\ntext/plain=gedit.desktop\n"));
         registerDocumentType("/opt/velquin/velquin");
         QCOMPARE(read(mimeApps()), QString("[Default Applications]\ntext/plain=gedit.desktop\n"
                                            "application/x-velquin-document=velquin-document.desktop\n"));
@@ -208,12 +208,9 @@ private Q_SLOTS:
     void otherLinesOfTheListKeepTheirBytes()
     {
         const QByteArray foreign = "[Default Applications]\r\ntext/plain=gedit.desktop\r\nx/y=caf\xe9.desktop\n";
-        QDir().mkpath(QFileInfo(mimeApps()).absolutePath());
-        QFile file(mimeApps());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(foreign);
-        file.close();
+        QVERIFY(writeMimeApps(foreign));
         registerDocumentType("/opt/velquin/velquin");
+        QFile file(mimeApps());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), foreign + "application/x-velquin-document=velquin-document.desktop\n");
     }

@@ -2,6 +2,7 @@
 #include "platform/wholefile.h"
 #include "support/faultyfolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <cerrno>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 class tst_wholefile : public QObject {
@@ -108,6 +110,43 @@ private Q_SLOTS:
         WriteFailure failure = WriteFailure::None;
         QVERIFY(!WholeFile::write(QString(), "x", &failure));
         QCOMPARE(failure, WriteFailure::Other);
+    }
+
+    // Reading gives the bytes of a regular file within the limit, and nothing for anything else.
+    void readTakesOnlyARegularFileWithinItsLimit_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("regular file") << "file" << WholeFile::AnySize << true;
+        QTest::newRow("exactly at the limit") << "file" << qint64(5) << true;
+        QTest::newRow("beyond the limit") << "file" << qint64(4) << false;
+        QTest::newRow("missing") << "missing" << WholeFile::AnySize << false;
+        QTest::newRow("a folder") << "folder" << WholeFile::AnySize << false;
+        QTest::newRow("a pipe, which would block") << "pipe" << WholeFile::AnySize << false;
+        QTest::newRow("a device that never ends") << "device" << WholeFile::AnySize << false;
+    }
+    void readTakesOnlyARegularFileWithinItsLimit()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, limit);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        QString path = dir.filePath("x");
+        if (kind == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("12345") == 5);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "device") {
+            path = "/dev/zero";
+        }
+        const std::optional<QByteArray> bytes = WholeFile::read(path, limit);
+        QCOMPARE(bytes.has_value(), read);
+        if (read)
+            QCOMPARE(*bytes, QByteArray("12345"));
     }
 
     void everyFailureHasAChinesePhrase()
