@@ -1,7 +1,10 @@
 #include "designer/editcombo.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -15,11 +18,18 @@ EditCombo::EditCombo(QWidget *parent)
     auto *edit = new QLineEdit(this);
     for (auto finished : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
         connect(edit, finished, this, [this] { m_finishingEdit = true; });
+    // setLineEdit() gives an edit field that has no completer one of its own, bound to the list:
+    // the costliest part of a combo box, and these complete nothing. An empty completer shared by
+    // all of them stands in while the field is set, and is taken off again at once.
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder)
+        placeholder = new QCompleter(QCoreApplication::instance());
+    edit->setCompleter(placeholder);
     setLineEdit(edit);
+    setCompleter(nullptr);
     for (auto finished : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
         connect(edit, finished, this, [this] { m_finishingEdit = false; });
     setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
     setMaxVisibleItems(20);
     setFocusPolicy(Qt::StrongFocus);
     connect(edit, &QLineEdit::textEdited, this, &EditCombo::Change);

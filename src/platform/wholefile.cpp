@@ -60,7 +60,12 @@ std::optional<QByteArray> read(const QString &path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = limit == AnySize ? file.readAll() : file.read(limit + 1);
+    // The buffer is sized by the file, not by the limit; one byte more shows a file that grew
+    // since it was measured, and then the rest is read, up to one byte past the limit.
+    const qint64 expected = info.size();
+    QByteArray bytes = file.read(expected + 1);
+    if (bytes.size() > expected && file.error() == QFile::NoError)
+        bytes += limit == AnySize ? file.readAll() : file.read(limit + 1 - bytes.size());
     if (file.error() != QFile::NoError || bytes.size() > limit)
         return std::nullopt; // unreadable, or it grew while being read
     return bytes;

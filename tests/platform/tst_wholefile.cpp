@@ -149,6 +149,20 @@ private Q_SLOTS:
             QCOMPARE(*bytes, QByteArray("12345"));
     }
 
+    // A file whose stated size is not its length (the kernel's files state 0) is read to its end,
+    // within the limit all the same.
+    void readGoesOnPastTheStatedSize()
+    {
+        const QString path = QStringLiteral("/proc/self/cmdline");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray whole = file.readAll();
+        QVERIFY(whole.size() > 1);
+        QCOMPARE(WholeFile::read(path), std::optional<QByteArray>(whole));
+        QCOMPARE(WholeFile::read(path, whole.size()), std::optional<QByteArray>(whole));
+        QVERIFY(!WholeFile::read(path, whole.size() - 1));
+    }
+
     void everyFailureHasAChinesePhrase()
     {
         QStringList phrases;
