@@ -15,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +28,21 @@ constexpr int RowHeight = 300;
 
 const QColor RowBack(240, 253, 240);
 const QColor RowText(64, 64, 64);
+
+// The font made a pixel smaller at a time until each text fits the width beside it: the places
+// are made for 宋体, and where the installed face is wider the texts shrink rather than overlap.
+QFont fittedFont(QFont font, const QList<std::pair<QString, int>> &textsAndWidths)
+{
+    const auto fits = [&font, &textsAndWidths] {
+        const QFontMetrics metrics(font);
+        return std::all_of(textsAndWidths.cbegin(), textsAndWidths.cend(), [&metrics](const auto &entry) {
+            return metrics.horizontalAdvance(entry.first) <= entry.second;
+        });
+    };
+    while (!fits() && font.pixelSize() > 9)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
 
 QWidget *panel(QWidget *parent, const QRect &twips, const QColor &back)
 {
@@ -43,6 +62,24 @@ QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QStr
     box->setGeometry(Twips::rect(PageLeft, top, PageWidth, 555));
     box->setAccessibleName(name);
     RowFields::colour(box, back, RowText);
+    // Two lines of a note fit the box: the room above and below the text goes to the lines but for
+    // a pixel, and where the face's lines are taller than 宋体's its text is made a pixel smaller
+    // at a time.
+    constexpr int Margin = 1;
+    box->document()->setDocumentMargin(Margin);
+    const auto lineHeight = [](const QFont &font) {
+        QTextLayout layout(QStringLiteral("国"), font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1000);
+        layout.endLayout();
+        return line.height();
+    };
+    const int room = box->height() - 2 * box->frameWidth() - 2 * Margin;
+    QFont font = parent->font();
+    while (2 * lineHeight(font) > room && font.pixelSize() > 9)
+        font.setPixelSize(font.pixelSize() - 1);
+    box->setFont(font);
     return box;
 }
 
@@ -67,21 +104,25 @@ frmWiz::frmWiz(QWidget *parent)
     lblPanel->setFont(FontDescription{QStringLiteral("宋体"), 10.5}.toQFont());
     lblPanel->setStyleSheet(QStringLiteral("color: rgb(255, 64, 64);"));
     lblPanel->setGeometry(Twips::rect(960, 300, 5730, 330));
-    // The longest title just fits in 宋体; where the installed face is wider it shrinks to fit.
-    QFont titleFont = lblPanel->font();
-    for (int step = 0; step < WizardModel::StepCount; ++step) {
-        while (QFontMetrics(titleFont).horizontalAdvance(WizardModel::title(step)) > lblPanel->width()
-               && titleFont.pixelSize() > 9)
-            titleFont.setPixelSize(titleFont.pixelSize() - 1);
-    }
+    QList<std::pair<QString, int>> titles;
+    for (int step = 0; step < WizardModel::StepCount; ++step)
+        titles.append({WizardModel::title(step), lblPanel->width()});
+    const QFont titleFont = fittedFont(lblPanel->font(), titles);
     lblPanel->setFont(titleFont);
 
     QWidget *heads = panel(this, QRect(PageLeft, 660, PageWidth, 315), QColor(240, 238, 240));
     const std::pair<const char *, int> headings[] = {{"配件", 240}, {"品牌", 1020}, {"型号", 1980},
                                                      {"质保期", 3960}, {"数量", 4500}, {"价格", 4860}};
+    // Each heading has the room up to the next one, less a small gap.
+    QList<std::pair<QString, int>> headRoom;
+    for (std::size_t i = 0; i < std::size(headings); ++i) {
+        const int right = i + 1 < std::size(headings) ? headings[i + 1].second : PageWidth;
+        headRoom.append({QString::fromUtf8(headings[i].first), Twips::toPixels(right - headings[i].second) - 2});
+    }
+    const QFont headFont = fittedFont(FontDescription{QStringLiteral("宋体"), 9, true}.toQFont(), headRoom);
     for (const auto &[text, left] : headings) {
         auto *head = new QLabel(QString::fromUtf8(text), heads);
-        head->setFont(FontDescription{QStringLiteral("宋体"), 9, true}.toQFont());
+        head->setFont(headFont);
         head->setGeometry(Twips::rect(left, 0, 720, 315));
     }
 
@@ -91,6 +132,13 @@ frmWiz::frmWiz(QWidget *parent)
     }
     for (int i = 0; i < BasicPartCount; ++i)
         buildRow(i);
+    // The row captions share one size, the widest fitting its place before the fields.
+    QList<std::pair<QString, int>> captions;
+    for (const Row &row : m_rows)
+        captions.append({row.lblHardware->text(), row.lblHardware->width() - 2});
+    const QFont captionFont = fittedFont(font(), captions);
+    for (const Row &row : m_rows)
+        row.lblHardware->setFont(captionFont);
 
     txtBuyTip = noteBox(this, 2640, QColor(224, 240, 224), QStringLiteral("选购提示"));
     txtBuyTip->setObjectName(QStringLiteral("txtBuyTip"));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -223,6 +224,31 @@ private Q_SLOTS:
         QVERIFY(wizard().picMain(0)->isVisible());
         QCOMPARE(wizard().row(5).txtMatter->text(), QStringLiteral("一年"));
         QCOMPARE(wizard().row(5).txtNumber->text(), QStringLiteral("1"));
+    }
+
+    // Whatever face stands in for 宋体, the texts keep to their places: captions within their
+    // labels, each column heading clear of the next, and a two-line tip shown whole.
+    void textsFitTheirPlaces()
+    {
+        openWizard();
+        for (int i = 0; i < 14; ++i) {
+            const QLabel *caption = wizard().row(i).lblHardware;
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text()) <= caption->width(),
+                     qPrintable(caption->text()));
+        }
+        QList<const QLabel *> heads;
+        for (const QString &text : {"配件", "品牌", "型号", "质保期", "数量", "价格"}) {
+            const auto found = wizard().findChildren<QLabel *>();
+            const auto head = std::find_if(found.cbegin(), found.cend(), [&](const QLabel *l) { return l->text() == text; });
+            QVERIFY2(head != found.cend(), qPrintable(text));
+            heads << *head;
+        }
+        for (qsizetype i = 0; i + 1 < heads.size(); ++i)
+            QVERIFY2(heads[i]->x() + heads[i]->fontMetrics().horizontalAdvance(heads[i]->text()) < heads[i + 1]->x(),
+                     qPrintable(heads[i]->text()));
+        wizard().txtBuyTip->setPlainText(QStringLiteral("第一行的提示\n第二行的提示"));
+        QCoreApplication::processEvents();
+        QCOMPARE(wizard().txtBuyTip->verticalScrollBar()->maximum(), 0);
     }
 
     void accessibility()
