@@ -202,8 +202,11 @@ public:
 
     ~OwnXvfb()
     {
-        if (m_pid > 0)
-            stop(m_pid);
+        // Asked to end, the server removes its lock file and socket, so the display is free again.
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
     }
 
 private:
