@@ -1,5 +1,6 @@
 #include "settings/pricepagewidget.h"
 
+#include "platform/palettecolour.h"
 #include "settings/pricepagesettings.h"
 
 #include <QGridLayout>
@@ -13,7 +14,7 @@ PricePageWidget::PricePageWidget(PricePageSettings &settings, QWidget *parent)
     m_default = new QRadioButton(QStringLiteral("使用 Velquin 默认"), this);
     m_own = new QRadioButton(QStringLiteral("使用 自定义访问地址"), this);
     auto *hint = new QLabel(QStringLiteral("例如：http://www.example.com/hard/bj/1.htm"), this);
-    hint->setStyleSheet(QStringLiteral("color: #808080;"));
+    setPaletteColour(hint, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(10, 6, 10, 6);
@@ -24,7 +25,7 @@ PricePageWidget::PricePageWidget(PricePageSettings &settings, QWidget *parent)
     for (int i = 0; i < PricePageCount; ++i) {
         auto *label = new QLabel(PricePageNames()[i], this);
         auto *box = new QLineEdit(settings.addresses()[i], this);
-        box->setStyleSheet(QStringLiteral("QLineEdit { background: #DDF0E0; }"));
+        setPaletteColour(box, QPalette::Base, QColor(0xDD, 0xF0, 0xE0));
         label->setBuddy(box);
         layout->addWidget(label, 3 + i, 0);
         layout->addWidget(box, 3 + i, 1);

@@ -4,6 +4,7 @@
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
 #include "platform/fontdescription.h"
+#include "platform/palettecolour.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
 #include "windows/titlebanner.h"
@@ -16,14 +17,15 @@ frmExample::frmExample(QWidget *parent)
     : ToolDialog(QStringLiteral("Velquin V7 配置推荐"), 6645, 4980, parent)
 {
     setObjectName(QStringLiteral("frmExample"));
-    setStyleSheet(QStringLiteral("frmExample { background: rgb(238, 238, 255); }"));
+    setPaletteColour(this, QPalette::Window, QColor(238, 238, 255));
+    setAutoFillBackground(true);
 
     auto *title = new TitleBanner(QStringLiteral("配置推荐"), this);
     title->setGeometry(Twips::rect(0, 0, 6645, 720));
 
     lstExample = new QListWidget(this);
     lstExample->setObjectName(QStringLiteral("lstExample"));
-    lstExample->setStyleSheet(QStringLiteral("background: rgb(224, 240, 240);"));
+    setPaletteColour(lstExample, QPalette::Base, QColor(224, 240, 240));
     lstExample->setGeometry(Twips::rect(240, 1140, 2895, 2940));
     auto *listLabel = new QLabel(QStringLiteral("配置(&L)："), this);
     listLabel->setGeometry(Twips::rect(240, 840, 2895, 270));
@@ -32,7 +34,7 @@ frmExample::frmExample(QWidget *parent)
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setReadOnly(true);
-    txtNote->setStyleSheet(QStringLiteral("background: rgb(240, 224, 224);"));
+    setPaletteColour(txtNote, QPalette::Base, QColor(240, 224, 224));
     txtNote->setGeometry(Twips::rect(3255, 1140, 3150, 2940));
     auto *noteLabel = new QLabel(QStringLiteral("说明："), this);
     noteLabel->setGeometry(Twips::rect(3255, 840, 3150, 270));

@@ -41,6 +41,8 @@ frmRecommend::frmRecommend(QWidget *parent)
     // The window's load: the table as the file holds it now.
     for (const RecommendRow &row : ReadRecommendList(ProgramDir::file(QStringLiteral("recommend.nte")))) {
         auto *item = new QTreeWidgetItem(ListView1, {row.item, row.product, row.price});
+        // The columns cut a long text short; its tip shows it whole.
+        item->setToolTip(0, row.item);
         item->setToolTip(1, row.product);
     }
 }

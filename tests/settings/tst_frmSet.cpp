@@ -5,6 +5,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
+#include "support/applicationfont.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
@@ -117,6 +118,17 @@ private Q_SLOTS:
         }
         QTest::keyClick(window.xpKestrelTab1, Qt::Key_Left);
         QCOMPARE(shownPage(window), 4);
+    }
+
+    void everyPageKeepsTheWindowFont()
+    {
+        frmSet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int tab : {1, 2, 3, 4, 5})
+            clickTab(window, tab);
+        QCOMPARE(controlsInApplicationFont(window), QStringList());
+        QCOMPARE(window.pricePage->addressBox(0)->palette().color(QPalette::Base), QColor(0xDD, 0xF0, 0xE0));
     }
 
     void aScreenReaderReadsAPageTabList()

@@ -4,6 +4,7 @@
 #include "designer/designerwindow.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
+#include "support/applicationfont.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
@@ -224,6 +225,16 @@ private Q_SLOTS:
         QVERIFY(boxes().shown.isEmpty());
     }
 
+    void theListAndTheNoteKeepTheWindowFont()
+    {
+        writeExamples({QStringLiteral("经济入门配置|a.VQC|奔腾 G7400 核显平台")});
+        openExamples();
+        QCOMPARE(controlsInApplicationFont(examples()), QStringList());
+        QCOMPARE(examples().lstExample->viewport()->font().families(), examples().font().families());
+        QCOMPARE(examples().lstExample->viewport()->palette().color(QPalette::Base), QColor(224, 240, 240));
+        QCOMPARE(examples().txtNote->viewport()->palette().color(QPalette::Base), QColor(240, 224, 224));
+    }
+
     void toolCommandsOpenModalWindows()
     {
         writeExamples({QStringLiteral("一|a.VQC|")});
@@ -256,6 +267,28 @@ private Q_SLOTS:
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("锐龙 5 7500F"));
         QCOMPARE(list->topLevelItem(1)->text(2), QString());
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    }
+
+    void aTextTheColumnCutsShowsWholeAsItsTip_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("item") << 0;
+        QTest::newRow("product") << 1;
+    }
+
+    void aTextTheColumnCutsShowsWholeAsItsTip()
+    {
+        QFETCH(int, column);
+        const QStringList row = {QStringLiteral("固态硬盘（大容量存储）"),
+                                 QStringLiteral("西部数据 WD_BLACK SN850X 2TB 带散热片 PCIe 4.0 固态硬盘 黑盘"),
+                                 QStringLiteral("1199")};
+        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("recommend.nte")), row.join(u'|')));
+        frmRecommend &window = Forms::get<frmRecommend>();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTreeWidget *list = window.ListView1;
+        QVERIFY(list->fontMetrics().horizontalAdvance(row[column]) > list->columnWidth(column));
+        QCOMPARE(list->topLevelItem(0)->toolTip(column), row[column]);
     }
 };
 
