@@ -1,6 +1,6 @@
 #include "app/catalogfiles.h"
 
-#include "app/getfield.h"
+#include "app/pricelistlines.h"
 #include "app/pricetext.h"
 #include "platform/textfile.h"
 
@@ -91,47 +91,48 @@ std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTa
     std::optional<qint16> corp;
     CellRun run;
     std::optional<PriceListStop> stop;
-    qsizetype lineStart = 0;
     const auto stopAt = [&](PriceListStop::Reason reason, QStringView field) {
         stop = PriceListStop{path, lineNumber, reason, field.toString(), 0};
-        return false;
     };
-    TextFile::forEachLine(text, [&](QStringView line) {
+    PriceListLines lines(text);
+    PriceListLines::Line line;
+    while (lines.next(line)) {
         ++lineNumber;
-        lineStart = line.data() - text.data();
-        if (line.isEmpty())
-            return stopAt(PriceListStop::Reason::EmptyLine, {});
-        FieldReader fields(u"|", line);
-        const QStringView corpName = fields.next();
-        const QStringView name = fields.next();
-        const QStringView priceText = fields.next();
-        const QStringView partName = fields.next();
-        const QStringView note = fields.next();
-
-        if (partName != lastPartName) {
-            part = GetPartIndex(partName);
-            lastPartName = partName;
+        if (line.text.isEmpty()) {
+            stopAt(PriceListStop::Reason::EmptyLine, {});
+            break;
         }
-        if (part != lastCorpPart || corpName != lastCorpName) {
-            corp = FindCorpIndex(corpNames, corpName, part);
-            lastCorpName = corpName;
+        if (line.category != lastPartName) {
+            part = GetPartIndex(line.category);
+            lastPartName = line.category;
+        }
+        if (part != lastCorpPart || line.corp != lastCorpName) {
+            corp = FindCorpIndex(corpNames, line.corp, part);
+            lastCorpName = line.corp;
             lastCorpPart = part;
         }
-        if (!corp)
-            return stopAt(PriceListStop::Reason::NoManufacturers, PartNames()[part]);
-        if (*corp > OtherCorpIndex)
-            return stopAt(PriceListStop::Reason::CorpBeyondCells, corpName);
+        if (!corp) {
+            stopAt(PriceListStop::Reason::NoManufacturers, PartNames()[part]);
+            break;
+        }
+        if (*corp > OtherCorpIndex) {
+            stopAt(PriceListStop::Reason::CorpBeyondCells, line.corp);
+            break;
+        }
         CatalogCorp &cell = catalog[part].Corp[*corp];
-        if (run.count(cell) >= CatalogModelCount)
-            return stopAt(PriceListStop::Reason::CellFull, corpName);
-        const std::optional<qint16> price = ParsePriceText(priceText);
-        if (!price)
-            return stopAt(PriceListStop::Reason::BadPrice, priceText);
-        run.add(cell, CatalogModel(name, *price, note));
-        return true;
-    });
+        if (run.count(cell) >= CatalogModelCount) {
+            stopAt(PriceListStop::Reason::CellFull, line.corp);
+            break;
+        }
+        const std::optional<qint16> price = ParsePriceText(line.price);
+        if (!price) {
+            stopAt(PriceListStop::Reason::BadPrice, line.price);
+            break;
+        }
+        run.add(cell, CatalogModel(line.model, *price, line.note));
+    }
     run.flush();
     if (!stop)
         return std::nullopt;
-    return completedStop(*stop, text.sliced(lineStart));
+    return completedStop(*stop, lines.fromLastLine());
 }
