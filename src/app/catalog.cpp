@@ -20,19 +20,29 @@ QStringView PriceCatalogTable::retain(QString text)
     return m_texts.emplace_back(std::move(text));
 }
 
-CatalogModel::CatalogModel(QStringView name, qint16 price, QStringView note)
-    : m_name(name.data()), m_nameLength(quint32(name.size())), m_noteOffset(quint32(note.data() - name.data())),
-      m_noteLength(quint32(note.size())), m_price(price)
+CatalogModel PriceCatalogTable::keptModel(QStringView name, qint16 price, QStringView note)
 {
-    Q_ASSERT(note.data() >= name.data() && note.data() - name.data() <= MaxTextLength);
-    Q_ASSERT(name.size() <= MaxTextLength && note.size() <= MaxTextLength);
+    Q_ASSERT(note.data() >= name.data());
+    const qsizetype noteOffset = note.data() - name.data();
+    CatalogModel model;
+    model.m_price = price;
+    if (name.size() < CatalogModel::InLongForm && noteOffset <= 0xFFFF && note.size() <= 0xFFFF) {
+        model.m_text = name.data();
+        model.m_nameLength = quint16(name.size());
+        model.m_noteOffset = quint16(noteOffset);
+        model.m_noteLength = quint16(note.size());
+    } else {
+        model.m_text = m_longForms.emplace_back(std::make_shared<const CatalogModel::LongForm>(CatalogModel::LongForm{name, note})).get();
+        model.m_nameLength = CatalogModel::InLongForm;
+    }
+    return model;
 }
 
 void PriceCatalogTable::append(int part, int corp, const Entry &entry)
 {
     const QStringView kept = retain(entry.name + entry.note);
     const qsizetype nameLength = entry.name.size();
-    m_parts[part].Corp[corp].Model.emplace_back(kept.first(nameLength), entry.price, kept.sliced(nameLength));
+    m_parts[part].Corp[corp].Model.push_back(keptModel(kept.first(nameLength), entry.price, kept.sliced(nameLength)));
 }
 
 void PriceCatalogTable::setModels(int part, int corp, const QList<Entry> &entries)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,28 +28,50 @@ using CorpNameTable = std::array<CorpNameRow, PartCount>;
 
 // One model of a cell: its price, and its name and note as characters of a text the table keeps
 // (see PriceCatalogTable), held as where they lie rather than as strings of their own: a full
-// catalogue has some 100,000 models, and this record is 24 bytes.
+// catalogue has some 100,000 models, and this record is 16 bytes. Models are made by the table
+// (PriceCatalogTable::keptModel); a default one has an empty name and note.
 class CatalogModel {
 public:
     CatalogModel() = default;
-    // `name` and `note` lie in one text the table keeps, the note after the name, as in a
-    // price-list line; each is at most MaxTextLength characters.
-    CatalogModel(QStringView name, qint16 price, QStringView note);
 
     // Views of the kept characters, valid while the table (or a copy of it) lives.
-    QString Name() const { return QString::fromRawData(m_name, m_nameLength); }
+    QString Name() const
+    {
+        if (m_nameLength == InLongForm)
+            return QString::fromRawData(longForm().name.data(), longForm().name.size());
+        return QString::fromRawData(static_cast<const QChar *>(m_text), m_nameLength);
+    }
     qint16 Price() const { return m_price; } // yuan
-    QString Note() const { return QString::fromRawData(m_name + m_noteOffset, m_noteLength); }
+    QString Note() const
+    {
+        if (m_nameLength == InLongForm)
+            return QString::fromRawData(longForm().note.data(), longForm().note.size());
+        return QString::fromRawData(static_cast<const QChar *>(m_text) + m_noteOffset, m_noteLength);
+    }
 
+    // The largest text a price list may have for its models to lie in.
     static constexpr qsizetype MaxTextLength = 0xFFFFFFFF;
 
 private:
-    const QChar *m_name = nullptr;
-    quint32 m_nameLength = 0;
-    quint32 m_noteOffset = 0; // from the name's first character
-    quint32 m_noteLength = 0;
+    friend class PriceCatalogTable;
+
+    // A name or note longer than the short form holds, or a note far after its name (a line of
+    // tens of thousands of characters), is kept by the table in this form.
+    struct LongForm {
+        QStringView name;
+        QStringView note;
+    };
+    static constexpr quint16 InLongForm = 0xFFFF;
+    const LongForm &longForm() const { return *static_cast<const LongForm *>(m_text); }
+
+    // The name's first character, or the LongForm when m_nameLength is InLongForm.
+    const void *m_text = nullptr;
+    quint16 m_nameLength = 0;
+    quint16 m_noteOffset = 0; // from the name's first character
+    quint16 m_noteLength = 0;
     qint16 m_price = 0;
 };
+static_assert(sizeof(CatalogModel) == 16);
 
 // The models of one manufacturer in one category, in load order. The table holds only the models
 // the catalogue has: a cell takes at most CatalogModelCount of them, a rule the loaders keep.
@@ -80,6 +103,10 @@ public:
     // which names and notes may refer into.
     QStringView retain(QString text);
 
+    // A model of this table: `name` and `note` lie in one text the table keeps, the note after the
+    // name, as in a price-list line.
+    CatalogModel keptModel(QStringView name, qint16 price, QStringView note);
+
     // A model given by its texts, for a table built by hand.
     struct Entry {
         QString name;
@@ -94,6 +121,8 @@ public:
 private:
     std::array<CatalogPart, PartCount> m_parts;
     std::vector<QString> m_texts; // never changed: strings of m_parts point into them
+    // Shared with the table's copies, whose models point at them as well.
+    std::vector<std::shared_ptr<const CatalogModel::LongForm>> m_longForms;
 };
 
 // The program's tables, empty (rows absent, counts 0) until start-up loads them.

@@ -129,7 +129,7 @@ std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTa
             stopAt(PriceListStop::Reason::BadPrice, line.price);
             break;
         }
-        run.add(cell, CatalogModel(line.model, *price, line.note));
+        run.add(cell, catalog.keptModel(line.model, *price, line.note));
     }
     run.flush();
     if (!stop)

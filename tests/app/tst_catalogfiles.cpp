@@ -250,6 +250,42 @@ private Q_SLOTS:
         QCOMPARE(name, QString("i5"));
     }
 
+    // Lines of tens of thousands of characters load as short ones do, and their models live as
+    // long as a copy of the table.
+    void longLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("note");
+        const QString note = u("盒装");
+        QTest::newRow("name of 65,534") << QString(65534, u'n') << "1" << note;
+        QTest::newRow("name of 65,535") << QString(65535, u'n') << "1" << note;
+        QTest::newRow("note of 65,535") << "i5" << "1" << QString(65535, u'注');
+        QTest::newRow("note of 70,000") << "i5" << "1" << QString(70000, u'注');
+        QTest::newRow("note 70,000 after the name") << "i5" << QString(70000, u' ') + "1299" << note;
+    }
+
+    void longLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, price);
+        QFETCH(QString, note);
+        CorpNameTable corp;
+        corp[0] = QStringList{"Intel"};
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        LoadPriceList(write("price.nte", "Intel|" + name + "|" + price + "|CPU|" + note + u("\r\nIntel|i3|599|CPU|散片")),
+                      corp, *catalog);
+        const auto copy = std::make_unique<PriceCatalogTable>(*catalog);
+        catalog.reset();
+        const CatalogCorp &cell = (*copy)[0].Corp[0];
+        QCOMPARE(cell.Count(), qint16(2));
+        QCOMPARE(cell.Model[0].Name(), name);
+        QCOMPARE(int(cell.Model[0].Price()), price.trimmed().toInt());
+        QCOMPARE(cell.Model[0].Note(), note);
+        QCOMPARE(cell.Model[1].Name(), QString("i3"));
+        QCOMPARE(cell.Model[1].Note(), u("散片"));
+    }
+
     void fullCellEndsTheFile()
     {
         QString shop;
