@@ -6,6 +6,7 @@
 #include "output/blogsettings.h"
 #include "platform/fontdescription.h"
 #include "platform/messagebox.h"
+#include "platform/palettecolour.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -23,9 +24,7 @@ frmBlogIt::frmBlogIt(QWidget *parent)
     setFixedSize(Twips::toPixels(6315), Twips::toPixels(3870));
     setModal(true);
     setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(0xf0, 0xf7, 0xfd));
-    setPalette(background);
+    setPaletteColour(this, QPalette::Window, QColor(0xf0, 0xf7, 0xfd));
     setAutoFillBackground(true);
 
     Label5 = new QLabel(QStringLiteral("正在准备将您的配置发往 Blog..."), this);

@@ -5,6 +5,7 @@
 #include "designer/editcombo.h"
 #include "designer/rowfields.h"
 #include "platform/fontdescription.h"
+#include "platform/palettecolour.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
 
@@ -19,6 +20,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -29,19 +31,25 @@ constexpr int RowHeight = 300;
 const QColor RowBack(240, 253, 240);
 const QColor RowText(64, 64, 64);
 
-// The font made a pixel smaller at a time until each text fits the width beside it: the places
-// are made for 宋体, and where the installed face is wider the texts shrink rather than overlap.
-QFont fittedFont(QFont font, const QList<std::pair<QString, int>> &textsAndWidths)
+// The font made a pixel smaller at a time until `fits` holds for it: the places are made for
+// 宋体, and where the installed face is wider or its lines taller, the texts shrink rather than
+// overlap.
+QFont shrunkToFit(QFont font, const std::function<bool(const QFont &)> &fits)
 {
-    const auto fits = [&font, &textsAndWidths] {
-        const QFontMetrics metrics(font);
+    while (!fits(font) && font.pixelSize() > 9)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+// The font in which each text fits the width beside it.
+QFont fittedFont(const QFont &font, const QList<std::pair<QString, int>> &textsAndWidths)
+{
+    return shrunkToFit(font, [&textsAndWidths](const QFont &candidate) {
+        const QFontMetrics metrics(candidate);
         return std::all_of(textsAndWidths.cbegin(), textsAndWidths.cend(), [&metrics](const auto &entry) {
             return metrics.horizontalAdvance(entry.first) <= entry.second;
         });
-    };
-    while (!fits() && font.pixelSize() > 9)
-        font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    });
 }
 
 QWidget *panel(QWidget *parent, const QRect &twips, const QColor &back)
@@ -49,9 +57,7 @@ QWidget *panel(QWidget *parent, const QRect &twips, const QColor &back)
     auto *widget = new QWidget(parent);
     widget->setGeometry(Twips::rect(twips));
     widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, back);
-    widget->setPalette(palette);
+    setPaletteColour(widget, QPalette::Window, back);
     return widget;
 }
 
@@ -63,8 +69,7 @@ QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QStr
     box->setAccessibleName(name);
     RowFields::colour(box, back, RowText);
     // Two lines of a note fit the box: the room above and below the text goes to the lines but for
-    // a pixel, and where the face's lines are taller than 宋体's its text is made a pixel smaller
-    // at a time.
+    // a pixel.
     constexpr int Margin = 1;
     box->document()->setDocumentMargin(Margin);
     const auto lineHeight = [](const QFont &font) {
@@ -76,10 +81,7 @@ QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QStr
         return line.height();
     };
     const int room = box->height() - 2 * box->frameWidth() - 2 * Margin;
-    QFont font = parent->font();
-    while (2 * lineHeight(font) > room && font.pixelSize() > 9)
-        font.setPixelSize(font.pixelSize() - 1);
-    box->setFont(font);
+    box->setFont(shrunkToFit(parent->font(), [&](const QFont &font) { return 2 * lineHeight(font) <= room; }));
     return box;
 }
 
