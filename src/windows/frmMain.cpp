@@ -17,6 +17,7 @@
 #include "settings/frmSet.h"
 #include "windows/aboutbox.h"
 #include "windows/pagecommands.h"
+#include "windows/starttileicons.h"
 #include "windows/toolwindows.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -141,18 +141,17 @@ void frmMain::buildTiles()
         const char *name;
         const char *caption;
         const char *tip;
-        QStyle::StandardPixmap icon;
         int left, top;
     };
     static const Tile tiles[TileCount] = {
-        {"cmdNew", "新建配置", "动手 DIY 适合自己的配置。", QStyle::SP_FileIcon, 0, 0},
-        {"cmdHardWareIon", "硬件资料", "关于硬件的最新资料。", QStyle::SP_FileDialogInfoView, 3060, 0},
-        {"cmdWiz", "向导设计", "使用向导方便设计配置。", QStyle::SP_ArrowForward, 0, 660},
-        {"cmdHardShow", "硬件推荐", "查看目前性价比高的硬件。", QStyle::SP_ComputerIcon, 3060, 660},
-        {"cmdOpen", "打开文件", "打开原来设计的配置。", QStyle::SP_DialogOpenButton, 0, 1320},
-        {"cmdDIYpage", "配置推荐", "看看作者打造的精品配置。", QStyle::SP_FileDialogContentsView, 3060, 1320},
-        {"cmdHardPrice", "硬件价格", "各种硬件报价查询。", QStyle::SP_FileDialogDetailedView, 0, 1980},
-        {"cmdClub", "设置中心", "设置您的Velquin，自定义配置。", QStyle::SP_DesktopIcon, 3060, 1980},
+        {"cmdNew", "新建配置", "动手 DIY 适合自己的配置。", 0, 0},
+        {"cmdHardWareIon", "硬件资料", "关于硬件的最新资料。", 3060, 0},
+        {"cmdWiz", "向导设计", "使用向导方便设计配置。", 0, 660},
+        {"cmdHardShow", "硬件推荐", "查看目前性价比高的硬件。", 3060, 660},
+        {"cmdOpen", "打开文件", "打开原来设计的配置。", 0, 1320},
+        {"cmdDIYpage", "配置推荐", "看看作者打造的精品配置。", 3060, 1320},
+        {"cmdHardPrice", "硬件价格", "各种硬件报价查询。", 0, 1980},
+        {"cmdClub", "设置中心", "设置您的Velquin，自定义配置。", 3060, 1980},
     };
     const QFont buttonFont = FontDescription{QStringLiteral("宋体"), 10.5}.toQFont();
     for (int i = 0; i < TileCount; ++i) {
@@ -161,8 +160,7 @@ void frmMain::buildTiles()
         tile->setAccessibleName(QString::fromUtf8(tiles[i].caption));
         tile->setGeometry(Twips::rect(tiles[i].left, tiles[i].top, 3075, 675));
         tile->icon->setGeometry(Twips::rect(180, 60, 540, 540));
-        tile->icon->setPixmap(style()->standardIcon(tiles[i].icon).pixmap(tile->icon->size()));
-        tile->icon->setScaledContents(true); // some themes give only small sizes
+        tile->icon->setPixmap(StartTileIcons::pixmap(i, tile->icon->width(), devicePixelRatio()));
         tile->button->setObjectName(QString::fromLatin1(tiles[i].name));
         tile->button->setCaption(QString::fromUtf8(tiles[i].caption));
         tile->button->setToolTip(QString::fromUtf8(tiles[i].tip));

@@ -115,6 +115,10 @@ private Q_SLOTS:
             QCOMPARE(m_window->toolButton(i)->Caption(), captions[i]);
             QCOMPARE(m_window->picTools(i)->accessibleName(), captions[i]);
             QCOMPARE(m_window->picTools(i)->size(), QSize(205, 45));
+            QCOMPARE(m_window->imgTools(i)->geometry(), QRect(12, 4, 36, 36));
+            const QPixmap icon = m_window->imgTools(i)->pixmap();
+            QVERIFY(!icon.isNull());
+            QCOMPARE(icon.deviceIndependentSize(), QSizeF(36, 36));
             QCOMPARE(shownColor(i), rest);
         }
         QCOMPARE(m_window->picTools(5)->pos(), QPoint(204, 88));
