@@ -7,7 +7,31 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStylePainter>
 #include <QWheelEvent>
+
+#include <vector>
+
+namespace {
+
+// The style keeps the boxes it has drawn for reuse, told apart by their size, state and palette
+// object. Every field that is given its colours has a palette object of its own, so a window of
+// sixty boxes of three sizes drew sixty of them; one object for each set of colours lets equal
+// boxes be drawn once.
+const QPalette &sharedPalette(const QPalette &palette)
+{
+    static std::vector<QPalette> palettes;
+    for (const QPalette &shared : palettes) {
+        if (shared == palette)
+            return shared;
+    }
+    constexpr std::size_t MostKept = 16; // a window uses two or three; never grows without bound
+    if (palettes.size() == MostKept)
+        palettes.erase(palettes.begin());
+    return palettes.emplace_back(palette);
+}
+
+} // namespace
 
 EditCombo::EditCombo(QWidget *parent)
     : QComboBox(parent)
@@ -96,6 +120,17 @@ void EditCombo::setList(const QStringList &entries)
         setCurrentIndex(-1); // no entry picked: the first arrow key goes to the first entry
     }
     showText(text);
+}
+
+void EditCombo::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette = sharedPalette(option.palette);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void EditCombo::wheelEvent(QWheelEvent *event)

@@ -33,6 +33,8 @@ public:
 protected:
     // The wheel picks only in the focused box, so scrolling over the window changes no row.
     void wheelEvent(QWheelEvent *event) override;
+    // Draws as QComboBox does, with a palette object shared by all boxes of the same colours.
+    void paintEvent(QPaintEvent *event) override;
 
 Q_SIGNALS:
     void Change(const QString &text);

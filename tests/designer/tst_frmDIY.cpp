@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
+#include "designer/rowfields.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
@@ -251,6 +252,44 @@ private Q_SLOTS:
         QCOMPARE(window().txtPrice(0)->text(), QStringLiteral("3500"));
         QCOMPARE(window().lblPrice()->text(), QStringLiteral(" 3500元"));
         QVERIFY(window().IfSave());
+    }
+
+    // Boxes of one size and different colours each draw in their own colours, exactly as Qt's own
+    // combo box drawing shows them, whichever is drawn first.
+    void boxesDrawInTheirOwnColours()
+    {
+        struct DrawnByQt : EditCombo {
+            using EditCombo::EditCombo;
+            void paintEvent(QPaintEvent *event) override { QComboBox::paintEvent(event); }
+        };
+        QWidget host;
+        auto *focused = new QLineEdit(&host); // neither focus nor the pointer is on a box
+        focused->setGeometry(0, 0, 150, 40);
+        focused->setFocus();
+        const QColor colours[] = {QColor(240, 240, 253), QColor(255, 238, 238), QColor(240, 240, 253)};
+        std::vector<std::pair<EditCombo *, EditCombo *>> pairs;
+        int top = 44;
+        for (const QColor &back : colours) {
+            auto *box = new EditCombo(&host);
+            auto *byQt = new DrawnByQt(&host);
+            for (EditCombo *b : {box, static_cast<EditCombo *>(byQt)}) {
+                b->setGeometry(0, top, 150, 20);
+                b->setList({QStringLiteral("Intel"), QStringLiteral("AMD")});
+                b->showText(QStringLiteral("Intel"));
+                RowFields::colour(b, back, QColor(64, 64, 64));
+                top += 24;
+            }
+            pairs.emplace_back(box, byQt);
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        std::vector<QImage> drawn;
+        for (const auto &[box, byQt] : pairs) {
+            drawn.push_back(box->grab().toImage());
+            QCOMPARE(drawn.back(), byQt->grab().toImage());
+        }
+        QVERIFY(drawn[0] != drawn[1]);
+        QCOMPARE(drawn[0], drawn[2]);
     }
 
     void longModelNamesAreReadable()
