@@ -138,19 +138,21 @@ void DestroyRemainingWindows()
 
 void StartUp(const QStringList &arguments)
 {
-    RegisterFileType();
     const QString commandLine = CommandLineText(arguments);
     const QString section = QStringLiteral("Settings");
     const FirstWindow first = ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
                                                 SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")));
     LoadCorpList();
     if (commandLine.isEmpty()) {
-        // No first window needs a price list before the user acts on it: the window is drawn
-        // first, and the price lists are loaded before the user's first input reaches it.
+        // No first window needs a price list or the document type registered before the user
+        // acts on it: the window is drawn first, and both are done before the user's first input
+        // reaches it.
         ShowDrawn(FirstWindowOf(first));
+        RegisterFileType();
         ReportPriceListStops(LoadPriceLists());
         return;
     }
+    RegisterFileType();
     const QList<PriceListStop> stops = LoadPriceLists();
     switch (OpenCommandLineFile(commandLine)) {
     case CommandLineFile::Opened:
