@@ -45,10 +45,10 @@ void drawMarks(QPainter &painter, const QColor &colour, qreal width, std::initia
         painter.drawLine(line);
 }
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
+QPainterPath polygonPath(const QPolygonF &points)
 {
     QPainterPath path;
-    path.addPolygon(QPolygonF(points));
+    path.addPolygon(points);
     path.closeSubpath();
     return path;
 }
@@ -76,10 +76,7 @@ QPainterPath starPath(QPointF centre, qreal outer, qreal inner)
         const qreal angle = qDegreesToRadians(-90.0 + 36.0 * k);
         points << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
     }
-    QPainterPath path;
-    path.addPolygon(points);
-    path.closeSubpath();
-    return path;
+    return polygonPath(points);
 }
 
 // A sheet of paper with its top right corner folded down.
@@ -181,11 +178,8 @@ void drawSettingsCentre(QPainter &painter)
             rim << centre + QPointF(radius * qCos(angle), radius * qSin(angle));
         }
     }
-    QPainterPath gear;
-    gear.addPolygon(rim);
-    gear.closeSubpath();
     const QPainterPath hole = circlePath(centre, 4.2);
-    drawShape(painter, gear.subtracted(hole), Steel);
+    drawShape(painter, polygonPath(rim).subtracted(hole), Steel);
     drawShape(painter, circlePath(centre, 7.5).subtracted(hole), SteelLight);
 }
 
