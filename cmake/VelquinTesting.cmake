@@ -1,14 +1,19 @@
-# velquin_add_test(<name> [CORE] SOURCES <files...> LIBRARIES <targets...> [LAUNCHER <command...>])
+# velquin_add_test(<name> [CORE] SOURCES <files...> LIBRARIES <targets...> [MODULES <targets...>]
+#                  [LAUNCHER <command...>])
 #
 # One QTest class per executable. Every test runs with its own temporary home, config and data
 # folders, so nothing touches the user's files. A test of the display's code runs on the offscreen
 # platform; a CORE test (of velquin_core or velquin_platform_core) runs with no display at all, and
 # tst_corelinksnodisplay checks that it links no display library. A LAUNCHER command runs the test
-# executable, which it gets as its last argument.
+# executable, which it gets as its last argument. MODULES names the modules the test loads at run
+# time: nothing links them, so they are built before it.
 function(velquin_add_test name)
-  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBRARIES;LAUNCHER" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBRARIES;MODULES;LAUNCHER" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+  if(ARG_MODULES)
+    add_dependencies(${name} ${ARG_MODULES})
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE VELQUIN_SAMPLE_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   add_test(NAME ${name} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}>)

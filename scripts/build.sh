@@ -14,7 +14,8 @@ fi
 # A configured tree is not configured again: the build itself re-runs CMake when a CMake file
 # changed.
 if [ ! -f "$top/build/build.ninja" ]; then
-  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
+  cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_BENCHMARKS=ON \
+    "${launcher[@]}"
 fi
 # At most four jobs unless VELQUIN_JOBS says otherwise: the build machines are shared.
 jobs=${VELQUIN_JOBS:-$(( $(nproc) < 4 ? $(nproc) : 4 ))}
