@@ -12,6 +12,7 @@
 #include "platform/fontdescription.h"
 #include "platform/gbkloss.h"
 #include "platform/messagebox.h"
+#include "platform/palettecolour.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
 
@@ -52,7 +53,7 @@ frmOutput::frmOutput(QWidget *parent)
         label->setAccessibleName(text);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setStyleSheet(QStringLiteral("color: #8080ff; background: transparent;"));
+        setPaletteColour(label, QPalette::WindowText, QColor(0x80, 0x80, 0xff));
         const QRect below = Twips::rect(1200, buttonTop + 375, 3135, 900 - 375);
         label->setGeometry(below.adjusted(0, 1, 0, 0));
         return label;
@@ -69,7 +70,10 @@ frmOutput::frmOutput(QWidget *parent)
     const auto option = [&](const QString &caption, const QString &tip, int left) {
         auto *o = new QRadioButton(caption, this);
         o->setToolTip(tip);
-        o->setStyleSheet(QStringLiteral("QRadioButton { background: #f0f7fd; }"));
+        // One colour behind the caption, inside the circle and under its rim.
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+            setPaletteColour(o, role, QColor(0xf0, 0xf7, 0xfd));
+        o->setAutoFillBackground(true);
         QRect place = Twips::rect(left, 4320, 1335, 255);
         place.setWidth(std::max(place.width(), o->sizeHint().width())); // the caption whole
         o->setGeometry(place);

@@ -87,20 +87,21 @@ void ButtonCreditWindow::paintClose()
     Gdi::DeviceContext dc(m_Surface);
     const ColorRef face = systemRgb(SystemColor::BtnFace);
     const ColorRef light = Gdi::AddToChannels(face, 15), dark = Gdi::AddToChannels(face, -15);
-    ButtonToolkit::GradientLines(dc, m_Pressed ? dark : light, m_Pressed ? light : dark, 290, 80, 360, 26);
+    const int l = CloseBox.left, t = CloseBox.top, r = CloseBox.right, b = CloseBox.bottom;
+    ButtonToolkit::GradientLines(dc, m_Pressed ? dark : light, m_Pressed ? light : dark, l, t, r, CloseBox.height());
 
     const ColorRef shadow = systemRgb(SystemColor::BtnShadow);
-    dc.line(292, 80, 358, 80, shadow);
-    dc.line(292, 80, 290, 82, shadow);
-    dc.line(358, 80, 360, 82, shadow);
-    dc.line(290, 82, 290, 104, shadow);
-    dc.line(360, 82, 360, 106, shadow);
-    dc.line(290, 104, 292, 106, shadow);
-    dc.line(360, 104, 357, 107, shadow);
-    dc.line(292, 106, 358, 106, shadow);
-    for (const QPoint corner : {QPoint(290, 80), QPoint(291, 80), QPoint(290, 81), QPoint(360, 80), QPoint(359, 80),
-                                QPoint(360, 81), QPoint(290, 106), QPoint(291, 106), QPoint(290, 105),
-                                QPoint(360, 106), QPoint(359, 106), QPoint(360, 105)})
+    dc.line(l + 2, t, r - 2, t, shadow);
+    dc.line(l + 2, t, l, t + 2, shadow);
+    dc.line(r - 2, t, r, t + 2, shadow);
+    dc.line(l, t + 2, l, b - 2, shadow);
+    dc.line(r, t + 2, r, b, shadow);
+    dc.line(l, b - 2, l + 2, b, shadow);
+    dc.line(r, b - 2, r - 3, b + 1, shadow);
+    dc.line(l + 2, b, r - 2, b, shadow);
+    for (const QPoint corner : {QPoint(l, t), QPoint(l + 1, t), QPoint(l, t + 1), QPoint(r, t), QPoint(r - 1, t),
+                                QPoint(r, t + 1), QPoint(l, b), QPoint(l + 1, b), QPoint(l, b - 1), QPoint(r, b),
+                                QPoint(r - 1, b), QPoint(r, b - 1)})
         dc.setPixel(corner.x(), corner.y(), face);
 
     FontDescription font = verdana(8);

@@ -13,6 +13,11 @@ class QWidget;
 // two tables of event types: the handler sees the types of the before table ahead of the
 // window's own handling (and may stop it there) and those of the after table once the window
 // has handled them. An entry of -1 in a table stands for every event type.
+//
+// This is the button control's subclassing facility as a whole. Today its one user is the button
+// hooking itself for the pointer, style and palette notifications, in the after table only, so its
+// handler reads the event alone; several windows, the before table and the `handled`/`answer` say
+// are kept because they are the facility's, not because something uses them now.
 class WindowHook : public QObject {
     Q_OBJECT
 public:

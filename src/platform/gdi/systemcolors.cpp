@@ -107,8 +107,6 @@ ScopedSystemColors::~ScopedSystemColors()
     state().table = m_previousTable;
 }
 
-SystemColorSource systemColorSource() { return state().source; }
-
 std::optional<ColorRef> systemColor(int index)
 {
     if (index < 0 || index >= SystemColor::Count)

@@ -53,8 +53,6 @@ enum class SystemColorSource {
     ClassicTable,
 };
 
-SystemColorSource systemColorSource();
-
 // The current RGB of the system colour `index`; nothing when the index names none (outside
 // 0..30). Index 25 names no colour on the platform either and reads as black.
 std::optional<ColorRef> systemColor(int index);
