@@ -19,10 +19,7 @@ public:
 template <>
 std::unique_ptr<HttpClient> InstalledService<HttpClient>::makeDefault()
 {
-    using Create = HttpClient *(*)();
-    const auto create = reinterpret_cast<Create>(
-        ProgramModule::resolve(QLatin1String(BlogServicesModule), HttpClientEntryPoint));
-    if (!create)
-        return std::make_unique<UnansweredHttpClient>();
-    return std::unique_ptr<HttpClient>(create());
+    if (auto *module = ProgramModule::load<BlogServicesModule>(QLatin1String(BlogServicesModuleFile)))
+        return module->createHttpClient();
+    return std::make_unique<UnansweredHttpClient>();
 }

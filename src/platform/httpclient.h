@@ -24,9 +24,9 @@ public:
                            std::chrono::milliseconds timeout) = 0;
 };
 
-// The real client lives in the module velquin_blogservices.so, loaded at the first request, so that
-// Qt Network is not loaded at every start; without the module no request is answered.
-inline constexpr char HttpClientEntryPoint[] = "velquinCreateHttpClient";
+// The real client lives in the module velquin_blogservices.so (platform/blogservicesmodule.h),
+// loaded at the first request, so that Qt Network is not loaded at every start; without the
+// module no request is answered.
 
 template <>
 std::unique_ptr<HttpClient> InstalledService<HttpClient>::makeDefault();

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace ProgramModule {
 
@@ -27,18 +27,24 @@ QString path(const QString &fileName)
     return {};
 }
 
-QFunctionPointer resolve(const QString &fileName, const char *symbol)
+QObject *instance(const QString &fileName)
 {
     const QString modulePath = path(fileName);
     if (modulePath.isEmpty()) {
         qWarning("velquin: the module %s was not found", qPrintable(fileName));
         return nullptr;
     }
-    QLibrary library(modulePath);
-    const QFunctionPointer entry = library.resolve(symbol);
-    if (!entry)
-        qWarning("velquin: %s", qPrintable(library.errorString()));
-    return entry;
+    QPluginLoader loader(modulePath);
+    QObject *object = loader.instance();
+    if (!object)
+        qWarning("velquin: %s", qPrintable(loader.errorString()));
+    return object;
+}
+
+void warnOtherInterface(const QString &fileName, const char *interfaceId)
+{
+    qWarning("velquin: the module %s is not one of this build (it does not offer %s)", qPrintable(fileName),
+             interfaceId);
 }
 
 } // namespace ProgramModule

@@ -17,10 +17,7 @@ public:
 template <>
 std::unique_ptr<SecretStore> InstalledService<SecretStore>::makeDefault()
 {
-    using Create = SecretStore *(*)();
-    const auto create = reinterpret_cast<Create>(
-        ProgramModule::resolve(QLatin1String(BlogServicesModule), SecretStoreEntryPoint));
-    if (!create)
-        return std::make_unique<AbsentSecretStore>();
-    return std::unique_ptr<SecretStore>(create());
+    if (auto *module = ProgramModule::load<BlogServicesModule>(QLatin1String(BlogServicesModuleFile)))
+        return module->createSecretStore();
+    return std::make_unique<AbsentSecretStore>();
 }

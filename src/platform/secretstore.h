@@ -17,9 +17,9 @@ public:
     virtual bool write(const QString &key, const QString &secret) = 0;
 };
 
-// The real store lives in the module velquin_blogservices.so, loaded at the first use, so that
-// QtKeychain is not loaded at every start; without the module nothing is kept.
-inline constexpr char SecretStoreEntryPoint[] = "velquinCreateSecretStore";
+// The real store lives in the module velquin_blogservices.so (platform/blogservicesmodule.h),
+// loaded at the first use, so that QtKeychain is not loaded at every start; without the module
+// nothing is kept.
 
 template <>
 std::unique_ptr<SecretStore> InstalledService<SecretStore>::makeDefault();

@@ -2,6 +2,7 @@
 
 #include "platform/installedservice.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -41,6 +42,13 @@ public:
 template <>
 std::unique_ptr<BrowserEngineFactory> InstalledService<BrowserEngineFactory>::makeDefault();
 
-// The name of the function the engine module exports:
-//   extern "C" BrowserEngine *velquinCreateBrowserEngine(QWidget *parent);
-inline constexpr char BrowserEngineEntryPoint[] = "velquinCreateBrowserEngine";
+// What the engine module (velquin_webengine.so, windows/browserengineloader.h) offers.
+class BrowserEngineModule {
+public:
+    virtual ~BrowserEngineModule() = default;
+    virtual std::unique_ptr<BrowserEngine> createEngine(QWidget *parent) = 0;
+};
+
+// Change the version with any change of BrowserEngineModule or BrowserEngine.
+#define VELQUIN_BROWSER_ENGINE_MODULE_IID "org.velquin.BrowserEngineModule/1"
+Q_DECLARE_INTERFACE(BrowserEngineModule, VELQUIN_BROWSER_ENGINE_MODULE_IID)

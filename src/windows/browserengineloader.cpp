@@ -20,22 +20,20 @@ void QuietEngineStart()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--log-level=3");
 }
 
-using CreateEngine = BrowserEngine *(*)(QWidget *);
-
 class ModuleBrowserEngineFactory : public BrowserEngineFactory {
 public:
     std::unique_ptr<BrowserEngine> create(QWidget *parent) override
     {
-        if (!m_create)
-            m_create = load();
-        return m_create ? std::unique_ptr<BrowserEngine>(m_create(parent)) : nullptr;
+        if (!m_module)
+            m_module = load();
+        return m_module ? m_module->createEngine(parent) : nullptr;
     }
 
 private:
-    static CreateEngine load()
+    static BrowserEngineModule *load()
     {
-        if (ProgramModule::path(QLatin1String(BrowserEngineModule)).isEmpty()) {
-            qWarning("velquin: the browser engine module %s was not found", BrowserEngineModule);
+        if (ProgramModule::path(QLatin1String(BrowserEngineModuleFile)).isEmpty()) {
+            qWarning("velquin: the browser engine module %s was not found", BrowserEngineModuleFile);
             return nullptr;
         }
         // Chromium's sandbox refuses to run as root; only then is it switched off, before the
@@ -44,11 +42,10 @@ private:
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         QuietEngineStart();
         ShareOpenGLContextsForBrowser();
-        return reinterpret_cast<CreateEngine>(
-            ProgramModule::resolve(QLatin1String(BrowserEngineModule), BrowserEngineEntryPoint));
+        return ProgramModule::load<BrowserEngineModule>(QLatin1String(BrowserEngineModuleFile));
     }
 
-    CreateEngine m_create = nullptr;
+    BrowserEngineModule *m_module = nullptr;
 };
 
 } // namespace

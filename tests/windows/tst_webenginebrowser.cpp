@@ -19,7 +19,7 @@ class tst_webenginebrowser : public QObject {
 private Q_SLOTS:
     void moduleIsFound()
     {
-        QVERIFY2(!ProgramModule::path(QLatin1String(BrowserEngineModule)).isEmpty(),
+        QVERIFY2(!ProgramModule::path(QLatin1String(BrowserEngineModuleFile)).isEmpty(),
                  qPrintable(ProgramModule::searchPath().join(QLatin1Char(' '))));
     }
 

@@ -1,4 +1,5 @@
 // The desktop's secret store through QtKeychain, in the module velquin_blogservices.so.
+#include "platform/blogservices/moduleservices.h"
 #include "platform/secretstore.h"
 
 #include "platform/settingsstore.h"
@@ -59,7 +60,7 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SecretStore *velquinCreateSecretStore()
+std::unique_ptr<SecretStore> makeKeychainSecretStore()
 {
-    return new KeychainSecretStore;
+    return std::make_unique<KeychainSecretStore>();
 }

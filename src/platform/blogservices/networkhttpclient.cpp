@@ -1,4 +1,5 @@
 // The blog posting's HTTP transfer through Qt Network, in the module velquin_blogservices.so.
+#include "platform/blogservices/moduleservices.h"
 #include "platform/httpclient.h"
 
 #include <QEventLoop>
@@ -45,7 +46,7 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT HttpClient *velquinCreateHttpClient()
+std::unique_ptr<HttpClient> makeNetworkHttpClient()
 {
-    return new NetworkHttpClient;
+    return std::make_unique<NetworkHttpClient>();
 }

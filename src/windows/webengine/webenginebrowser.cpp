@@ -84,7 +84,16 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT BrowserEngine *velquinCreateBrowserEngine(QWidget *parent)
-{
-    return new WebEngineBrowser(parent);
-}
+// The module's plugin object: what the program finds when it loads velquin_webengine.so.
+class WebEngineBrowserModule : public QObject, public BrowserEngineModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VELQUIN_BROWSER_ENGINE_MODULE_IID)
+    Q_INTERFACES(BrowserEngineModule)
+public:
+    std::unique_ptr<BrowserEngine> createEngine(QWidget *parent) override
+    {
+        return std::make_unique<WebEngineBrowser>(parent);
+    }
+};
+
+#include "webenginebrowser.moc"
