@@ -13,6 +13,7 @@
 // load / floor. The last line printed is "catalogue-load-ratio: R".
 
 #include "app/catalogfiles.h"
+#include "app/datafilesize.h"
 #include "fullcatalogue.h"
 #include "measures.h"
 #include "platform/textfile.h"
@@ -54,8 +55,8 @@ int load(const QDir &folder)
 int floor(const QDir &folder)
 {
     const double start = threadMilliseconds();
-    const std::optional<QString> corp = TextFile::readText(folder.filePath(QStringLiteral("corp.nte")));
-    const std::optional<QString> price = TextFile::readText(folder.filePath(QStringLiteral("price.nte")));
+    const std::optional<QString> corp = TextFile::readText(folder.filePath(QStringLiteral("corp.nte")), DataFileSizeLimit);
+    const std::optional<QString> price = TextFile::readText(folder.filePath(QStringLiteral("price.nte")), DataFileSizeLimit);
     const double elapsed = threadMilliseconds() - start;
     std::printf("%.3f %lld\n", elapsed, static_cast<long long>(corp.value_or(QString()).size() + price.value_or(QString()).size()));
     return 0;

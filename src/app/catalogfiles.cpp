@@ -1,10 +1,17 @@
 #include "app/catalogfiles.h"
 
+#include "app/datafilesize.h"
 #include "app/pricelistlines.h"
 #include "app/pricetext.h"
 #include "platform/textfile.h"
 
+#include <QFileInfo>
+
 #include <iterator>
+
+// Within this size every line, and so every field, fits the catalogue's records (a GBK file
+// decodes to no more characters than it has bytes).
+static_assert(DataFileSizeLimit <= CatalogModel::MaxTextLength);
 
 namespace {
 
@@ -63,7 +70,7 @@ std::optional<PriceListStop> completedStop(PriceListStop stop, QStringView unrea
 
 void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 {
-    const std::optional<QString> text = TextFile::readText(path);
+    const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
     if (!text)
         return;
     int k = 0;
@@ -76,10 +83,12 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,
                                            PriceCatalogTable &catalog)
 {
-    // Within this size every line, and so every field, fits the catalogue's records.
-    std::optional<QString> read = TextFile::readText(path, CatalogModel::MaxTextLength);
-    if (!read)
-        return std::nullopt;
+    std::optional<QString> read = TextFile::readText(path, DataFileSizeLimit);
+    if (!read) {
+        if (!QFileInfo::exists(path))
+            return std::nullopt;
+        return PriceListStop{path, 0, PriceListStop::Reason::Unreadable, {}, 0};
+    }
     const QStringView text = catalog.retain(std::move(*read));
     // Lines come grouped by category and manufacturer, so the previous line's answers are
     // usually this line's as well.

@@ -20,7 +20,7 @@
 
 // Reads corp.nte into `corpNames`: row k becomes line k split at every "|" (an empty line gives an
 // empty row). Rows no line reaches are left as they are (absent in a fresh table). A missing or
-// unreadable file changes nothing. Shows no message.
+// unreadable file, or one larger than DataFileSizeLimit, changes nothing. Shows no message.
 void LoadCorpNames(const QString &path, CorpNameTable &corpNames);
 
 // Appends the models of a price list to `catalog`, each after those already in its cell, filed by
@@ -28,8 +28,10 @@ void LoadCorpNames(const QString &path, CorpNameTable &corpNames);
 // line ends the reading of the file, keeping every model before it; a line is bad when its
 // category's row is absent, its manufacturer stands at position 51 or later, its cell already
 // holds 101 models, or its price is not a price (ParsePriceText). The empty last line the editors
-// write is such a bad line. A missing or unreadable file adds nothing. Shows no message.
-// Returns where the reading stopped when lines that are not empty were left unread; nothing when
-// the file was read to its end or only empty lines follow the stop (the editors' closing line).
+// write is such a bad line. A missing file, or one that cannot be read or is larger than
+// DataFileSizeLimit, adds nothing. Shows no message.
+// Returns where the reading stopped when lines that are not empty were left unread, or a stop
+// at line 0 for a file that is there but could not be read; nothing when the file is missing, was
+// read to its end or only empty lines follow the stop (the editors' closing line).
 std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,
                                            PriceCatalogTable &catalog);

@@ -1,5 +1,7 @@
 #include "app/priceliststop.h"
 
+#include "app/datafilesize.h"
+
 namespace {
 
 QString why(const PriceListStop &stop)
@@ -15,6 +17,8 @@ QString why(const PriceListStop &stop)
         return QStringLiteral("品牌“%1”在这一类别中已有 101 个型号").arg(stop.field);
     case PriceListStop::Reason::BadPrice:
         return QStringLiteral("价格“%1”不是 -32768 到 32767 之间的整数").arg(stop.field);
+    case PriceListStop::Reason::Unreadable:
+        break;
     }
     return {};
 }
@@ -25,6 +29,12 @@ QString PriceListStopMessage(const QList<PriceListStop> &stops)
 {
     QStringList paragraphs;
     for (const PriceListStop &stop : stops) {
+        if (stop.reason == PriceListStop::Reason::Unreadable) {
+            paragraphs << QStringLiteral("价格表 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），其中的型号都没有读入，不会出现在列表中。")
+                              .arg(stop.file)
+                              .arg(DataFileSizeLimit >> 20);
+            continue;
+        }
         paragraphs << QStringLiteral("价格表 %1 读到第 %2 行停止：%3。从这一行起共有 %4 行没有读入，这些型号不会出现在列表中。")
                           .arg(stop.file)
                           .arg(stop.line)

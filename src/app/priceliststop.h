@@ -11,14 +11,15 @@ struct PriceListStop {
         CorpBeyondCells, // the manufacturer stands at position 51 or later of its corp.nte line
         CellFull,        // the manufacturer already has 101 models in that category
         BadPrice,        // the price is not a whole number of yuan in -32768..32767
+        Unreadable,      // the file is there but could not be read at all (or is too large)
     };
     QString file;         // the path read
-    int line = 0;         // the line where reading stopped, counted from 1
+    int line = 0;         // the line where reading stopped, counted from 1; 0 when none was read
     Reason reason = Reason::EmptyLine;
     QString field;        // what the reason is about: the category, the manufacturer or the price text
-    int linesNotRead = 0; // the lines from that one on that are not empty
+    int linesNotRead = 0; // the lines from that one on that are not empty (unknown when Unreadable)
 };
 
 // The start-up message for the price lists that stopped early: per file, the line, why, and how
-// many lines were not read. Empty when `stops` is.
+// many lines were not read, or that none of it could be read. Empty when `stops` is.
 QString PriceListStopMessage(const QList<PriceListStop> &stops);

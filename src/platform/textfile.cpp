@@ -140,8 +140,7 @@ std::optional<QString> readText(const QString &path, qint64 limit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const bool bounded = limit != AnySize;
-    if (bounded && file.size() > limit)
+    if (file.size() > limit)
         return std::nullopt;
     Decoding decoding(file.size());
     char buffer[64 * 1024];
@@ -153,7 +152,7 @@ std::optional<QString> readText(const QString &path, qint64 limit)
         if (count == 0)
             return decoding.finish();
         total += count;
-        if (bounded && total > limit)
+        if (total > limit)
             return std::nullopt; // it grew while being read
         decoding.feed(QByteArrayView(buffer, count));
     }

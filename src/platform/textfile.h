@@ -51,15 +51,13 @@ void forEachLine(QStringView text, Visit &&visit)
     }
 }
 
-// No bound on the size of a file read.
-inline constexpr qint64 AnySize = -1;
-
 // The whole file decoded from GBK, or nullopt when it cannot be opened or read, is not a regular
-// file (a pipe or a device would block or never end) or holds more than `limit` bytes.
-std::optional<QString> readText(const QString &path, qint64 limit = AnySize);
+// file (a pipe or a device would block or never end) or holds more than `limit` bytes. Every
+// reader names its bound: the whole file is held in memory.
+std::optional<QString> readText(const QString &path, qint64 limit);
 
 // The lines of the file (see splitLines), or nullopt as for readText.
-std::optional<QStringList> readLines(const QString &path, qint64 limit = AnySize);
+std::optional<QStringList> readLines(const QString &path, qint64 limit);
 
 // Writes `text` followed by one CR LF, encoded in GBK, as the whole new content of the file at
 // `path`, through WholeFile::write: a failure leaves an existing file exactly as it was. Returns

@@ -7,22 +7,51 @@
 
 #include <optional>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace WholeFile {
 namespace {
 
-// Writes, flushes and commits an open save file. Qt's commit() does not see that buffered bytes
-// failed to reach the disk (a full disk), so the flush is checked before it.
+// Writes all of `bytes` to the open file `handle`: 0, or the error number of the write that
+// failed. (Qt's file device reports a write that stopped part way, as on a disk that fills up
+// during it, as a short count without a reason.)
+int writeAll(int handle, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        if (count < 0 && errno != EINTR)
+            return errno;
+        if (count > 0)
+            done += count;
+    }
+    return 0;
+}
+
+// The failure to write `path` that the error number `error` tells, left by a call of QSaveFile.
+// Its clean-up after the failing call (removing the temporary file) may leave a number of its
+// own, so a folder that is gone by now is told as such whatever the number.
+WriteFailure failureOf(const QString &path, int error)
+{
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+        return WriteFailure::NoFolder;
+    return WriteFailureOfError(error);
+}
+
+// Writes and commits an open save file; the kind of failure is taken from the error number of the
+// call that failed.
 WriteFailure finish(QSaveFile &file, const QByteArray &bytes)
 {
-    if (file.write(bytes) == bytes.size() && file.flush()) {
-        if (file.commit())
-            return WriteFailure::None;
-        return writeFailureFromErrorString(file.errorString());
+    if (const int error = writeAll(file.handle(), bytes); error != 0) {
+        file.cancelWriting();
+        file.commit(); // drops the temporary file
+        return WriteFailureOfError(error);
     }
-    const WriteFailure failure = writeFailureFromErrorString(file.errorString());
-    file.cancelWriting();
-    file.commit(); // drops the temporary file
-    return failure;
+    errno = 0;
+    if (file.commit())
+        return WriteFailure::None;
+    return failureOf(file.fileName(), errno); // the rename that puts the new file in place failed
 }
 
 // The file may be written but its folder does not take a temporary file beside it.
@@ -39,8 +68,9 @@ WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
         return WriteFailure::NoSpace;
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return writeFailureFromErrorString(file.errorString());
+        return failureOf(path, errno);
     const WriteFailure failure = finish(file, bytes);
     if (failure != WriteFailure::None) {
         QFile back(path);
@@ -102,13 +132,15 @@ WriteFailure replace(const QString &path, const QByteArray &bytes)
         return failure;
     const QFileInfo target(path);
     QSaveFile file(path);
+    errno = 0;
     if (file.open(QIODevice::WriteOnly))
         return finish(file, bytes);
+    const int openError = errno; // left by the creation of the temporary file
     // A file the user may write (refusal() found nothing against it) in a folder that takes no
     // new file: written in place.
     if (target.exists() && !QFileInfo(target.absolutePath()).isWritable())
         return replaceInPlace(path, bytes);
-    return writeFailureFromErrorString(file.errorString());
+    return failureOf(path, openError);
 }
 
 } // namespace

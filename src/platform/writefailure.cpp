@@ -1,6 +1,6 @@
 #include "platform/writefailure.h"
 
-#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -17,24 +17,24 @@ QString WriteFailureText(WriteFailure failure)
     return QStringLiteral("写入时出错");
 }
 
-WriteFailure writeFailureFromErrorString(const QString &errorString)
+WriteFailure WriteFailureOfError(int errorNumber)
 {
-    // Qt words a system error as the C library's text for its errno; a few of them are Qt's own
-    // texts, which its translations (loaded by the program) turn into Chinese.
-    static const struct {
-        int code;
-        WriteFailure failure;
-    } kinds[] = {
-        {ENOSPC, WriteFailure::NoSpace},      {EDQUOT, WriteFailure::NoSpace},
-        {EROFS, WriteFailure::ReadOnly},
-        {ENOENT, WriteFailure::NoFolder},     {ENOTDIR, WriteFailure::NoFolder},
-        {EACCES, WriteFailure::NoPermission}, {EPERM, WriteFailure::NoPermission},
-    };
-    for (const auto &kind : kinds) {
-        const QString english = qt_error_string(kind.code);
-        if (errorString == english
-            || errorString == QCoreApplication::translate("QIODevice", english.toLatin1().constData()))
-            return kind.failure;
+    switch (errorNumber) {
+    case ENOSPC:
+    case EDQUOT: return WriteFailure::NoSpace;
+    case EROFS: return WriteFailure::ReadOnly;
+    case ENOENT:
+    case ENOTDIR: return WriteFailure::NoFolder;
+    case EACCES:
+    case EPERM: return WriteFailure::NoPermission;
+    default: return WriteFailure::Other;
     }
-    return WriteFailure::Other;
+}
+
+QString RewriteFailureMessage(const QString &path, WriteFailure failure)
+{
+    if (failure == WriteFailure::NoFolder)
+        return QStringLiteral("无法写入文件 %1：它所在的文件夹 %2 已不存在。")
+            .arg(path, QFileInfo(path).absolutePath());
+    return QStringLiteral("无法写入文件 %1，这个文件保持原样。\n原因：%2。").arg(path, WriteFailureText(failure));
 }

@@ -15,6 +15,9 @@ enum class WriteFailure {
 // The failure told in a short Chinese phrase for a message box, e.g. "磁盘空间不足".
 QString WriteFailureText(WriteFailure failure);
 
-// The kind of failure that Qt's description of a system error (a file device's errorString())
-// stands for.
-WriteFailure writeFailureFromErrorString(const QString &errorString);
+// The kind of failure a system error number (errno as the failing call left it) stands for.
+WriteFailure WriteFailureOfError(int errorNumber);
+
+// The message for a file at `path` that could not be rewritten: it stays as it was, and why; or,
+// when its folder is gone, that the folder is gone (and any old file with it).
+QString RewriteFailureMessage(const QString &path, WriteFailure failure);

@@ -1,6 +1,7 @@
 #include "settings/manufacturerpage.h"
 
 #include "app/categorylist.h"
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
 #include "settings/catalogfieldtext.h"
 
@@ -13,7 +14,7 @@ ManufacturerPage::ManufacturerPage(CorpNameTable &corpNames, QObject *parent)
 
 void ManufacturerPage::checkFile(const QString &path)
 {
-    const std::optional<QString> text = TextFile::readText(path);
+    const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
     m_fileReadable = text ? !text->contains(QChar::ReplacementCharacter) : !QFile::exists(path);
 }
 

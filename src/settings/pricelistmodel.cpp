@@ -1,6 +1,7 @@
 #include "settings/pricelistmodel.h"
 
 #include "app/getfield.h"
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
 #include "settings/catalogfieldtext.h"
 
@@ -17,7 +18,7 @@ void PriceListModel::load(const QString &path)
     m_rows.clear();
     m_edited = false;
     m_complete = true;
-    const std::optional<QString> text = TextFile::readText(path);
+    const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
     if (!text) {
         m_complete = !QFile::exists(path);
     } else {

@@ -48,7 +48,7 @@ SettingsCentre::OkResult SettingsCentre::ok()
         const QString path = ProgramDir::file(name);
         WriteFailure failure = WriteFailure::Other;
         if (!write(path, &failure))
-            result.failures << QStringLiteral("无法写入文件 %1，这个文件保持原样。\n原因：%2。").arg(path, WriteFailureText(failure));
+            result.failures << RewriteFailureMessage(path, failure);
     };
     m_options.save();
     AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);

@@ -1,5 +1,6 @@
 #include "windows/examplelist.h"
 
+#include "app/datafilesize.h"
 #include "app/getfield.h"
 #include "platform/textfile.h"
 
@@ -19,5 +20,5 @@ QList<ExampleEntry> ParseExampleList(const QStringList &lines)
 
 QList<ExampleEntry> ReadExampleList(const QString &path)
 {
-    return ParseExampleList(TextFile::readLines(path).value_or(QStringList()));
+    return ParseExampleList(TextFile::readLines(path, DataFileSizeLimit).value_or(QStringList()));
 }

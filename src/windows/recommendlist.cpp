@@ -1,5 +1,6 @@
 #include "windows/recommendlist.h"
 
+#include "app/datafilesize.h"
 #include "app/getfield.h"
 #include "platform/textfile.h"
 
@@ -21,5 +22,5 @@ QList<RecommendRow> ParseRecommendList(const QStringList &lines)
 
 QList<RecommendRow> ReadRecommendList(const QString &path)
 {
-    return ParseRecommendList(TextFile::readLines(path).value_or(QStringList()));
+    return ParseRecommendList(TextFile::readLines(path, DataFileSizeLimit).value_or(QStringList()));
 }

@@ -1,5 +1,6 @@
 #include "windows/wizardtips.h"
 
+#include "app/datafilesize.h"
 #include "app/getfield.h"
 #include "platform/textfile.h"
 
@@ -13,5 +14,5 @@ WizardTips ParseWizardTips(const QStringList &lines)
 
 WizardTips ReadWizardTips(const QString &path)
 {
-    return ParseWizardTips(TextFile::readLines(path).value_or(QStringList()));
+    return ParseWizardTips(TextFile::readLines(path, DataFileSizeLimit).value_or(QStringList()));
 }

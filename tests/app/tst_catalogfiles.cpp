@@ -1,6 +1,9 @@
 #include "app/catalogfiles.h"
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
+#include "support/oversizedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,6 +217,61 @@ private Q_SLOTS:
                    "价格表 /data/priceself.nte 读到第 3 行停止：这一行是空行。"
                    "从这一行起共有 2 行没有读入，这些型号不会出现在列表中。"));
         QCOMPARE(PriceListStopMessage({}), QString());
+        QCOMPARE(PriceListStopMessage({{"/data/price.nte", 0, PriceListStop::Reason::Unreadable, "", 0}}),
+                 u("价格表 /data/price.nte 无法读取（它不是可以读取的普通文件，或大于 64 MB），"
+                   "其中的型号都没有读入，不会出现在列表中。"));
+    }
+
+    // The catalogue files are read up to one bound, far above the largest catalogue the format
+    // holds; a larger file is not read at all.
+    void corpNamesUpToTheSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << DataFileSizeLimit << true;
+        QTest::newRow("one byte past it") << DataFileSizeLimit + 1 << false;
+    }
+    void corpNamesUpToTheSizeLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        const QString path = m_dir.filePath("corp.nte");
+        QVERIFY(writeOversizedFile(path, "Intel|AMD\r\n", size));
+        CorpNameTable corp;
+        LoadCorpNames(path, corp);
+        QCOMPARE(corp[0], read ? CorpNameRow(QStringList{"Intel", "AMD"}) : CorpNameRow());
+    }
+
+    // A price list that is there but cannot be read adds nothing and is told at start.
+    void anUnreadablePriceListIsToldAsSuch_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("past the size limit") << "large" << true;
+        QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("missing") << "missing" << false;
+    }
+    void anUnreadablePriceListIsToldAsSuch()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("price.nte");
+        if (kind == "large")
+            QVERIFY(writeOversizedFile(path, "Intel|a|1|CPU|\r\n", DataFileSizeLimit + 1));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        CorpNameTable corp;
+        corp[0] = QStringList{"Intel"};
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        const std::optional<PriceListStop> stop = LoadPriceList(path, corp, *catalog);
+        QCOMPARE(contents(*catalog), QStringList());
+        QCOMPARE(stop.has_value(), told);
+        if (stop) {
+            QCOMPARE(stop->file, path);
+            QCOMPARE(stop->line, 0);
+            QCOMPARE(stop->reason, PriceListStop::Reason::Unreadable);
+        }
     }
 
     // Names and notes refer into the text the table keeps of each file: they must stay right as

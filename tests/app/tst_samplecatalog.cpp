@@ -1,4 +1,5 @@
 #include "app/catalogfiles.h"
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
 
 #include <QFile>
@@ -48,7 +49,7 @@ private Q_SLOTS:
         auto catalog = std::make_unique<PriceCatalogTable>();
         qsizetype lines = 0;
         for (const char *name : {"price.nte", "priceself.nte"}) {
-            const auto fileLines = TextFile::readLines(sample(name));
+            const auto fileLines = TextFile::readLines(sample(name), DataFileSizeLimit);
             QVERIFY(fileLines);
             QCOMPARE(fileLines->last(), QString()); // the editors' final empty line
             lines += fileLines->size() - 1;

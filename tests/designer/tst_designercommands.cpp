@@ -1,3 +1,4 @@
+#include "app/datafilesize.h"
 #include "designer/configfilekind.h"
 #include "designer/designercommands.h"
 #include "designer/designermodel.h"
@@ -466,7 +467,7 @@ private Q_SLOTS:
         m_commands->Print();
         const QString page = path(QStringLiteral("temp.htm"));
         QCOMPARE(m_host->printed, QStringList{page});
-        QCOMPARE(TextFile::readText(page), std::optional(QStringLiteral("<html>配置单</html>\r\n")));
+        QCOMPARE(TextFile::readText(page, DataFileSizeLimit), std::optional(QStringLiteral("<html>配置单</html>\r\n")));
         QVERIFY(boxes().shown.isEmpty());
     }
 
@@ -493,7 +494,7 @@ private Q_SLOTS:
         QVERIFY(m_host->printed.isEmpty()); // never a stale report
         QCOMPARE(boxes().shown.size(), 1);
         QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
-        QCOMPARE(TextFile::readText(stale), std::optional(QStringLiteral("another configuration\r\n")));
+        QCOMPARE(TextFile::readText(stale, DataFileSizeLimit), std::optional(QStringLiteral("another configuration\r\n")));
     }
 
     // Save, Save As and the print page where the file cannot be written: the old file as it was,

@@ -1,3 +1,4 @@
+#include "app/datafilesize.h"
 #include "app/forms.h"
 #include "controls/button/skinbutton.h"
 #include "designer/designerwindow.h"
@@ -339,7 +340,7 @@ private Q_SLOTS:
         designer().txtHardw(0)->setText(QStringLiteral("酷睿 i5"));
         QTest::mouseClick(designer().commandButton(5), Qt::LeftButton);
         const QString page = m_dir->filePath(QStringLiteral("temp.htm"));
-        const std::optional<QString> written = TextFile::readText(page);
+        const std::optional<QString> written = TextFile::readText(page, DataFileSizeLimit);
         QVERIFY(written && written->contains(QStringLiteral("酷睿 i5")));
         QVERIFY(Forms::isLoaded<frmWeb>());
         QCOMPARE(frmWeb::StartURL, page);

@@ -1,7 +1,9 @@
+#include "app/datafilesize.h"
 #include "output/htmlreport.h"
 #include "output/reportheadfile.h"
 #include "platform/programdir.h"
 #include "reportfixture.h"
+#include "support/oversizedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,6 +83,17 @@ private Q_SLOTS:
     void missingHeadFile()
     {
         QTemporaryDir dir;
+        const ProgramDir::ScopedDirectory programDir(dir.path());
+        QVERIFY(!ReadReportHeadFile());
+    }
+
+    // A head past the bound of the files beside the program is not read: as if it were missing.
+    void headFilePastTheSizeLimit()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath(QStringLiteral("htmlout"));
+        QVERIFY(writeOversizedFile(dir.filePath(QStringLiteral("htmlout/top.htm")), "<html>\r\n<table>\r\n",
+                                   DataFileSizeLimit + 1));
         const ProgramDir::ScopedDirectory programDir(dir.path());
         QVERIFY(!ReadReportHeadFile());
     }

@@ -15,6 +15,9 @@
 class tst_textfile : public QObject {
     Q_OBJECT
 
+    // Far above every file these tests read.
+    static constexpr qint64 Bound = 1 << 20;
+
     static QByteArray fileBytes(const QString &path)
     {
         QFile f(path);
@@ -129,7 +132,7 @@ private Q_SLOTS:
         // 0x81 0x7C is one character whose second byte looks like "|"; 0x0D 0x0A never occurs
         // inside a character.
         writeBytes(path, "\x81\x7c|Intel\r\n\xd6\xf7\xb0\xe5\r\nlast");
-        const auto lines = TextFile::readLines(path);
+        const auto lines = TextFile::readLines(path, Bound);
         QVERIFY(lines);
         QCOMPARE(*lines, (QStringList{QString::fromUtf8("亅|Intel"), QString::fromUtf8("主板"), "last"}));
         QCOMPARE(lines->first().split('|').size(), 2);
@@ -153,16 +156,40 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QTemporaryDir dir;
         writeBytes(dir.filePath("big.nte"), bytes);
-        QCOMPARE(TextFile::readText(dir.filePath("big.nte")), text);
+        QCOMPARE(TextFile::readText(dir.filePath("big.nte"), Bound), text);
+    }
+
+    // A file is read only up to the bound its reader names: a larger one is not read at all.
+    void readStopsAtItsBound_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << qint64(10) << true;
+        QTest::newRow("one byte past it") << qint64(11) << false;
+        QTest::newRow("a sparse file far past it") << (qint64(4) << 30) << false;
+    }
+    void readStopsAtItsBound()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.nte");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a\r\nb") == 4 && file.resize(size));
+        file.close();
+        const std::optional<QStringList> lines = TextFile::readLines(path, 10);
+        QCOMPARE(lines.has_value(), read);
+        if (read)
+            QCOMPARE(lines->first(), QStringLiteral("a"));
     }
 
     void readMissingFile()
     {
         QTemporaryDir dir;
-        QVERIFY(!TextFile::readLines(dir.filePath("absent.nte")));
-        QVERIFY(!TextFile::readText(dir.path())); // a folder is not a readable file
+        QVERIFY(!TextFile::readLines(dir.filePath("absent.nte"), Bound));
+        QVERIFY(!TextFile::readText(dir.path(), Bound)); // a folder is not a readable file
         writeBytes(dir.filePath("empty.nte"), "");
-        QCOMPARE(TextFile::readLines(dir.filePath("empty.nte")), QStringList());
+        QCOMPARE(TextFile::readLines(dir.filePath("empty.nte"), Bound), QStringList());
     }
 
     void writeWholeRoundTrip()
@@ -175,7 +202,7 @@ private Q_SLOTS:
         QVERIFY(TextFile::writeWhole(path, text, &failure));
         QCOMPARE(failure, WriteFailure::None);
         QCOMPARE(fileBytes(path), TextFile::encode(text) + "\r\n");
-        QCOMPARE(TextFile::readLines(path), (QStringList{QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|"), ""}));
+        QCOMPARE(TextFile::readLines(path, Bound), (QStringList{QString::fromUtf8("英特尔|酷睿 i5｜盒装|1299|CPU|"), ""}));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"price.nte"});
     }
 

@@ -1,4 +1,3 @@
-#include "platform/qttranslations.h"
 #include "platform/wholefile.h"
 #include "support/faultyfolder.h"
 
@@ -83,26 +82,84 @@ private Q_SLOTS:
         QCOMPARE(folder.entries(), before);
     }
 
-    // The program loads Qt's Chinese texts, which word some system errors differently.
-    void systemErrorsAreKnownInEitherLanguage_data()
+    // A disk that fills up during the write: the first pages go out, then the write stops. The
+    // reason is still the full disk.
+    void aDiskThatFillsDuringTheWriteSaysSo_data()
+    {
+        QTest::addColumn<int>("freePages");
+        QTest::newRow("one free page") << 1;
+        QTest::newRow("two free pages") << 2;
+        QTest::newRow("three free pages") << 3;
+    }
+    void aDiskThatFillsDuringTheWriteSaysSo()
+    {
+        QFETCH(int, freePages);
+        const QByteArray old("old content\r\n");
+        FaultyFolder folder(Fault::FullDisk, QStringLiteral("price.nte"), old);
+        if (!folder.available())
+            QSKIP("needs root to mount a small file system");
+        QVERIFY(folder.freePages(freePages));
+        const QStringList before = folder.entries();
+        WriteFailure failure = WriteFailure::None;
+        QVERIFY(!WholeFile::write(folder.filePath(), QByteArray(8 * ::sysconf(_SC_PAGESIZE), 'n'), &failure));
+        QCOMPARE(failure, WriteFailure::NoSpace);
+        QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
+        QCOMPARE(folder.entries(), before);
+    }
+
+    // A new file in a folder the user may not add to: refused when its temporary file is made.
+    void aNewFileInAClosedFolderIsRefused()
+    {
+        FaultyFolder folder(Fault::NoPermission, QStringLiteral("a.VQC"), "old");
+        if (!folder.available())
+            QSKIP("needs root to act as another user");
+        WriteFailure failure = WriteFailure::None;
+        const bool written = WholeFile::write(folder.folder() + QStringLiteral("/new.VQC"), "new", &failure);
+        folder.release();
+        QVERIFY(!written);
+        QCOMPARE(failure, WriteFailure::NoPermission);
+        QCOMPARE(folder.entries(), QStringList{"a.VQC"});
+    }
+
+    void systemErrorsHaveTheirKind_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<WriteFailure>("failure");
         QTest::newRow("no space") << ENOSPC << WriteFailure::NoSpace;
+        QTest::newRow("quota") << EDQUOT << WriteFailure::NoSpace;
         QTest::newRow("permission") << EACCES << WriteFailure::NoPermission;
+        QTest::newRow("not permitted") << EPERM << WriteFailure::NoPermission;
         QTest::newRow("no such folder") << ENOENT << WriteFailure::NoFolder;
+        QTest::newRow("a file where a folder should be") << ENOTDIR << WriteFailure::NoFolder;
         QTest::newRow("read-only file system") << EROFS << WriteFailure::ReadOnly;
         QTest::newRow("too many files") << EMFILE << WriteFailure::Other;
+        QTest::newRow("input/output error") << EIO << WriteFailure::Other;
+        QTest::newRow("no error number left") << 0 << WriteFailure::Other;
     }
-    void systemErrorsAreKnownInEitherLanguage()
+    void systemErrorsHaveTheirKind()
     {
         QFETCH(int, code);
         QFETCH(WriteFailure, failure);
-        const QString english = qt_error_string(code);
-        QCOMPARE(writeFailureFromErrorString(english), failure);
-        InstallQtTranslations(*QCoreApplication::instance());
-        QCOMPARE(writeFailureFromErrorString(QCoreApplication::translate("QIODevice", english.toLatin1().constData())),
-                 failure);
+        QCOMPARE(WriteFailureOfError(code), failure);
+    }
+
+    // A file that could not be rewritten stays as it was, unless its folder is gone with it.
+    void rewriteFailureMessages_data()
+    {
+        QTest::addColumn<WriteFailure>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("full disk") << WriteFailure::NoSpace
+                                   << QStringLiteral("无法写入文件 /shop/price.nte，这个文件保持原样。\n原因：磁盘空间不足。");
+        QTest::newRow("other") << WriteFailure::Other
+                               << QStringLiteral("无法写入文件 /shop/price.nte，这个文件保持原样。\n原因：写入时出错。");
+        QTest::newRow("folder gone") << WriteFailure::NoFolder
+                                     << QStringLiteral("无法写入文件 /shop/price.nte：它所在的文件夹 /shop 已不存在。");
+    }
+    void rewriteFailureMessages()
+    {
+        QFETCH(WriteFailure, failure);
+        QFETCH(QString, message);
+        QCOMPARE(RewriteFailureMessage(QStringLiteral("/shop/price.nte"), failure), message);
     }
 
     void emptyPathFails()

@@ -1,5 +1,6 @@
 #include "app/catalog.h"
 #include "app/catalogcorpcell.h"
+#include "app/datafilesize.h"
 #include "controls/tabstrip/xpkestreltab.h"
 #include "designer/designermodel.h"
 #include "platform/desktopfiletypes.h"
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
         QCOMPARE(m_box->shown.last().text, QStringLiteral("您所做的改动将在下次启动Velquin后生效。"));
         QCOMPARE(m_box->shown.last().icon, MessageIcon::Information);
-        QCOMPARE(TextFile::readText(file("price.nte")).value_or(QString()),
+        QCOMPARE(TextFile::readText(file("price.nte"), DataFileSizeLimit).value_or(QString()),
                  QStringLiteral("英特尔|酷睿 i5-12400F|699|CPU|盒装\r\nAMD|锐龙 5 5600|759|CPU|\r\n\r\n"));
     }
 

@@ -1,7 +1,10 @@
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
 #include "settings/manufacturerpage.h"
+#include "support/oversizedfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +110,17 @@ private Q_SLOTS:
         page.add(QStringLiteral("微星"));
         QVERIFY(page.SaveSysCorp(path()));
         QCOMPARE(readBytes(path()).count("\r\n"), 20);
+    }
+
+    // So is a corp.nte past the bound of the catalogue files, which is not read.
+    void aFilePastTheSizeLimitIsOnlyRewrittenAfterAnEdit()
+    {
+        QVERIFY(writeOversizedFile(path(), "Intel|AMD\r\n", DataFileSizeLimit + 1));
+        ManufacturerPage page(m_table);
+        page.checkFile(path());
+        page.ShowCorpList(0);
+        QVERIFY(page.SaveSysCorp(path()));
+        QCOMPARE(QFileInfo(path()).size(), DataFileSizeLimit + 1);
     }
 };
 

@@ -1,8 +1,11 @@
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
 #include "settings/pricelistmodel.h"
+#include "support/oversizedfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +110,18 @@ private Q_SLOTS:
         QVERIFY(!list.loadedCompletely());
         QVERIFY(list.save(path()));
         QCOMPARE(readBytes(path()), QByteArray("Intel|i5|1200|CPU|\r\n"));
+    }
+
+    // A file past the bound of the catalogue files is not read, and left alone unedited.
+    void aFilePastTheSizeLimitIsNotRead()
+    {
+        QVERIFY(writeOversizedFile(path(), "Intel|i5|1200|CPU|\r\n", DataFileSizeLimit + 1));
+        PriceListModel list;
+        list.load(path());
+        QCOMPARE(list.rowCount(), 0);
+        QVERIFY(!list.loadedCompletely());
+        QVERIFY(list.save(path()));
+        QCOMPARE(QFileInfo(path()).size(), DataFileSizeLimit + 1);
     }
 
     void aFailedWriteKeepsTheOldFile()

@@ -117,6 +117,22 @@ private Q_SLOTS:
         QVERIFY(again.showChangesMessage);
     }
 
+    // With the program's folder gone, no file is said to stay as it was: the folder is named gone.
+    void aVanishedFolderIsToldAsGone()
+    {
+        SettingsCentre centre(m_table);
+        centre.load();
+        const QString folder = m_dir->path();
+        QVERIFY(QDir(folder).removeRecursively());
+        const SettingsCentre::OkResult result = centre.ok();
+        QVERIFY(!result.closes());
+        QCOMPARE(result.failures.size(), 4);
+        for (const QString &failure : result.failures) {
+            QVERIFY2(!failure.contains(QStringLiteral("保持原样")), qPrintable(failure));
+            QVERIFY2(failure.contains(QStringLiteral("文件夹 %1 已不存在").arg(folder)), qPrintable(failure));
+        }
+    }
+
     void aPriceListWithABadLineIsLeftByteForByte()
     {
         const QByteArray bytes = "Intel|i5|1200|CPU|\r\n|||\r\nAMD|\x81 9|9|CPU|\r\n\r\nVIA|C3|1|CPU|";

@@ -106,6 +106,14 @@ public:
         return file.readAll();
     }
 
+    // Gives `pages` pages of a full disk (Fault::FullDisk) back, so that a write can begin and then
+    // run out of room part way.
+    bool freePages(int pages)
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        return filler.resize(filler.size() - pages * ::sysconf(_SC_PAGESIZE));
+    }
+
     // The names in the folder, so a test can see that no temporary file was left behind.
     QStringList entries() const
     {

@@ -1,4 +1,6 @@
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
+#include "support/oversizedfile.h"
 #include "windows/examplelist.h"
 #include "windows/recommendlist.h"
 
@@ -50,6 +52,17 @@ private Q_SLOTS:
     {
         QVERIFY(ReadExampleList(QStringLiteral("/nonexistent/example.nte")).isEmpty());
         QVERIFY(ReadRecommendList(QStringLiteral("/nonexistent/recommend.nte")).isEmpty());
+    }
+
+    // Lists past the bound of the files beside the program are not read: the windows stay empty.
+    void filesPastTheSizeLimitListNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.nte"));
+        QVERIFY(writeOversizedFile(path, TextFile::encode(QStringLiteral("办公|office.VQC|说明\r\n")),
+                                   DataFileSizeLimit + 1));
+        QVERIFY(ReadExampleList(path).isEmpty());
+        QVERIFY(ReadRecommendList(path).isEmpty());
     }
 
     void recommendSkipsEmptyLines()

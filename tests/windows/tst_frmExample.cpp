@@ -1,3 +1,4 @@
+#include "app/datafilesize.h"
 #include "app/forms.h"
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded<frmExample>());
-        QVERIFY(TextFile::readText(mine).value_or(QString()).startsWith(QStringLiteral("我的|")));
+        QVERIFY(TextFile::readText(mine, DataFileSizeLimit).value_or(QString()).startsWith(QStringLiteral("我的|")));
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("示例"));
     }
 

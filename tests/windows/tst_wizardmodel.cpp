@@ -1,4 +1,6 @@
+#include "app/datafilesize.h"
 #include "platform/textfile.h"
+#include "support/oversizedfile.h"
 #include "windows/wizardmodel.h"
 
 #include <QTemporaryDir>
@@ -74,6 +76,16 @@ private Q_SLOTS:
         QCOMPARE(tips[2], QString());
         QCOMPARE(tips[3], QStringLiteral("a"));
         QCOMPARE(ReadWizardTips(QStringLiteral("/nonexistent/note.nte")), WizardTips());
+    }
+
+    // A note.nte past the bound of the files beside the program is not read: no tips.
+    void tipsPastTheSizeLimitAreNotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("note.nte"));
+        QVERIFY(writeOversizedFile(path, TextFile::encode(tipLines(BasicPartCount).join(QStringLiteral("\r\n"))),
+                                   DataFileSizeLimit + 1));
+        QCOMPARE(ReadWizardTips(path), WizardTips());
     }
 
     void steps()
