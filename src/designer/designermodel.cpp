@@ -147,15 +147,17 @@ void DesignerModel::pickCorp(int row, int position)
     Q_EMIT listChanged(DesignerField::Hardware, row);
 }
 
-void DesignerModel::pickModel(int row, int position)
+const CatalogModel *DesignerModel::pickModel(int row, int position)
 {
     if (position < 0 || position >= m_hardwareLists[row].size())
-        return;
+        return nullptr;
     assignQuietly(DesignerField::Hardware, row, m_hardwareLists[row][position]);
     const int corp = m_corpCells[row];
     if (corp < 0 || position >= m_catalog[row].Corp[corp].Count())
-        return;
-    setText(DesignerField::Price, row, QString::number(m_catalog[row].Corp[corp].Model[position].Price()));
+        return nullptr;
+    const CatalogModel &model = m_catalog[row].Corp[corp].Model[position];
+    setText(DesignerField::Price, row, QString::number(model.Price()));
+    return &model;
 }
 
 void DesignerModel::setCaption(const QString &caption)

@@ -69,7 +69,9 @@ public:
     // the catalogue's models of that manufacturer, found by its name (CatalogCorpCell).
     void pickCorp(int row, int position);
     // A model picked from the list: the price becomes the model's catalogue price (a change).
-    void pickModel(int row, int position);
+    // Returns the picked model's catalogue entry, or nullptr when the pick finds none (no list
+    // position, or no manufacturer picked from the list).
+    const CatalogModel *pickModel(int row, int position);
 
     // The total as lblPrice shows it ("0元" until the first recomputation).
     QString totalText() const { return m_total; }

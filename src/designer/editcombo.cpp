@@ -1,10 +1,13 @@
 #include "designer/editcombo.h"
 
+#include "designer/editcomboaccessible.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStylePainter>
@@ -36,6 +39,7 @@ const QPalette &sharedPalette(const QPalette &palette)
 EditCombo::EditCombo(QWidget *parent)
     : QComboBox(parent)
 {
+    installEditComboAccessibility();
     // When editing finishes on a text equal to an entry, QComboBox selects that entry and reports
     // it as activated. Flag that span: the first connections run before the combo box's own,
     // which setLineEdit() makes, and the last ones after them.
@@ -56,16 +60,33 @@ EditCombo::EditCombo(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     setFocusPolicy(Qt::StrongFocus);
-    connect(edit, &QLineEdit::textEdited, this, &EditCombo::Change);
+    // Every change of the text is a Change (typing, an input method, a screen reader setting it)
+    // but two: the window showing a text, and a pick, for which QComboBox sets the text of the
+    // entry it has just made current, before it reports the new index.
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showing && currentIndex() == m_reportedIndex)
+            Q_EMIT Change(text);
+    });
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) { m_reportedIndex = index; });
     connect(this, &QComboBox::activated, this, [this](int position) {
         lineEdit()->setCursorPosition(0); // a picked name shows from its start
         if (!m_finishingEdit)
             Q_EMIT Click(position);
     });
-    connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString &text) {
-        const int room = edit->contentsRect().width() - 4;
-        setToolTip(edit->fontMetrics().horizontalAdvance(text) > room ? text : QString());
-    });
+    connect(edit, &QLineEdit::textChanged, this, &EditCombo::updateTip);
+}
+
+void EditCombo::updateTip()
+{
+    const QLineEdit *edit = lineEdit();
+    const int room = edit->contentsRect().width() - 4;
+    setToolTip(edit->fontMetrics().horizontalAdvance(edit->text()) > room ? edit->text() : QString());
+}
+
+void EditCombo::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event); // places the edit field
+    updateTip();
 }
 
 void EditCombo::showPopup()
@@ -99,6 +120,7 @@ void EditCombo::setText(const QString &text)
 
 void EditCombo::showText(const QString &text)
 {
+    const QScopedValueRollback showing(m_showing, true);
     if (lineEdit()->text() != text) {
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(0); // an assigned text shows from its start
@@ -108,10 +130,12 @@ void EditCombo::showText(const QString &text)
         const QSignalBlocker blocker(this);
         setCurrentIndex(entry);
     }
+    m_reportedIndex = currentIndex();
 }
 
 void EditCombo::setList(const QStringList &entries)
 {
+    const QScopedValueRollback showing(m_showing, true);
     const QString text = currentText();
     {
         const QSignalBlocker blocker(this);

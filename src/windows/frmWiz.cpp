@@ -1,5 +1,6 @@
 #include "windows/frmWiz.h"
 
+#include "app/catalogcorpcell.h"
 #include "controls/xbutton/XButton.h"
 #include "designer/designerwindow.h"
 #include "designer/editcombo.h"
@@ -13,10 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -61,13 +63,24 @@ QWidget *panel(QWidget *parent, const QRect &twips, const QColor &back)
     return widget;
 }
 
-QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QString &name)
+// A read-only box of two lines. Its lines break at the width the text has beside a vertical scroll
+// bar, whether the bar shows or not: a text of more lines brings the bar without moving a line
+// break, and one of two lines never needs it. (Lines broken at the box's own width would let the
+// bar take the room that makes a text fit in two lines, and give it back when it goes, for ever.)
+QTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QString &name)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new QTextEdit(parent);
     box->setReadOnly(true);
+    // A Tab stop like every box: the caret shows where the focus is, and the keys select and copy.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAcceptRichText(false);
     box->setGeometry(Twips::rect(PageLeft, top, PageWidth, 555));
     box->setAccessibleName(name);
     RowFields::colour(box, back, RowText);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    box->setLineWrapColumnOrWidth(box->contentsRect().width() - box->verticalScrollBar()->sizeHint().width());
     // Two lines of a note fit the box: the room above and below the text goes to the lines but for
     // a pixel.
     constexpr int Margin = 1;
@@ -80,7 +93,7 @@ QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QStr
         layout.endLayout();
         return line.height();
     };
-    const int room = box->height() - 2 * box->frameWidth() - 2 * Margin;
+    const int room = box->contentsRect().height() - 2 * Margin;
     box->setFont(shrunkToFit(parent->font(), [&](const QFont &font) { return 2 * lineHeight(font) <= room; }));
     return box;
 }
@@ -90,7 +103,7 @@ QPlainTextEdit *noteBox(QWidget *parent, int top, const QColor &back, const QStr
 frmWiz::frmWiz(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      m_wizard(CorpNames(), PriceCatalog(), ReadWizardTips(ProgramDir::file(QStringLiteral("note.nte"))))
+      m_wizard(CorpNames(), PriceCatalog(), CatalogCorpNames(), ReadWizardTips(ProgramDir::file(QStringLiteral("note.nte"))))
 {
     setObjectName(QStringLiteral("frmWiz"));
     setWindowTitle(QStringLiteral("Velquin V7 － 配置设计向导"));
@@ -327,6 +340,8 @@ void frmWiz::changePanel()
         m_pages[step]->setVisible(step == m_wizard.step());
     lblPanel->setText(m_wizard.title());
     cmdNext->setCaption(m_wizard.nextCaption());
+    // The page's first field takes the focus, not the button that turned the page.
+    m_rows[WizardModel::firstRow(m_wizard.step())].cboCorp->setFocus(Qt::OtherFocusReason);
 }
 
 void frmWiz::cmdBack_Click()

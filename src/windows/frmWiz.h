@@ -8,7 +8,7 @@
 class EditCombo;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 class XButton;
 
 // The configuration wizard: part rows 0..13 in three steps, each row working like the designer's,
@@ -32,7 +32,7 @@ public:
     explicit frmWiz(QWidget *parent = nullptr);
     ~frmWiz() override;
 
-    void changePanel(); // shows the current step's page, title and Next caption
+    void changePanel(); // shows the current step's page, title and Next caption, and focuses its first field
     void cmdBack_Click();
     void cmdNext_Click();
 
@@ -40,8 +40,8 @@ public:
     const Row &row(int i) const { return m_rows[i]; }
     QWidget *picMain(int step) const { return m_pages[step]; }
     QLabel *lblPanel;
-    QPlainTextEdit *txtBuyTip;
-    QPlainTextEdit *txtDIYNote;
+    QTextEdit *txtBuyTip;
+    QTextEdit *txtDIYNote;
     XButton *cmdBack;
     XButton *cmdNext;
     XButton *cmdCancel;

@@ -1,5 +1,7 @@
 #include "windows/pricetablemodel.h"
 
+#include "app/catalogcorpcell.h"
+
 PriceTableModel::PriceTableModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent)
     : QAbstractTableModel(parent), m_corpNames(corpNames), m_catalog(catalog)
 {
@@ -23,7 +25,11 @@ const CatalogModel &PriceTableModel::entry(int row) const
 
 QString PriceTableModel::manufacturer(int row) const
 {
-    return m_names.value(m_places[row].corp);
+    // The name whose pick in the designer lists this very model: a cell that no pick of its name
+    // reaches (a second entry of the name) has no manufacturer to copy.
+    const qint16 cell = m_places[row].corp;
+    const QString name = m_names.value(cell);
+    return CatalogCorpCell(m_names, name) == cell ? name : QString();
 }
 
 QString PriceTableModel::modelName(int row) const

@@ -12,7 +12,8 @@
 // category costs one pass over its cells, however many models it has.
 //
 // A model filed under a manufacturer position that the category's CorpNames row no longer reaches
-// (the settings centre shortened it during the run) is listed with an empty manufacturer.
+// (the settings centre shortened it during the run) is listed with an empty manufacturer, as is
+// one whose cell a pick of that name does not find (CatalogCorpCell: the name's first entry).
 class PriceTableModel : public QAbstractTableModel {
     Q_OBJECT
 

@@ -1,9 +1,15 @@
 #include "windows/wizardmodel.h"
 
-WizardModel::WizardModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, const WizardTips &tips)
-    : m_catalog(catalog), m_rows(corpNames, catalog), m_tips(tips)
+WizardModel::WizardModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog,
+                         const CorpNameTable &catalogCorpNames, const WizardTips &tips)
+    : m_rows(corpNames, catalog, catalogCorpNames), m_tips(tips)
 {
     m_rows.LoadCorp();
+}
+
+WizardModel::WizardModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, const WizardTips &tips)
+    : WizardModel(corpNames, catalog, corpNames, tips)
+{
 }
 
 int WizardModel::firstRow(int step)
@@ -54,12 +60,10 @@ bool WizardModel::next()
 
 std::optional<QString> WizardModel::pickModel(int row, int position)
 {
-    const int corp = m_rows.corpPosition(row);
-    if (position < 0 || position >= m_rows.hardwareList(row).size() || corp < 0 || corp >= CatalogCorpCount
-        || position >= m_catalog[row].Corp[corp].Count())
+    const CatalogModel *model = m_rows.pickModel(row, position);
+    if (!model)
         return std::nullopt;
-    m_rows.pickModel(row, position);
-    return QStringLiteral("该硬件资料：") + m_catalog[row].Corp[corp].Model[position].Note();
+    return QStringLiteral("该硬件资料：") + model->Note();
 }
 
 void WizardModel::copyInto(DesignerModel &designer) const

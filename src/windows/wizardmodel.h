@@ -7,13 +7,18 @@
 #include <optional>
 
 // The wizard without its window: part rows 0..13 that work like the designer's (manufacturer lists
-// from CorpNames, models and prices from the catalogue), walked through in three steps, each with
-// a title, and copied into the designer at the end. Every row has a buying tip.
+// from CorpNames, models and prices from the catalogue, a manufacturer's models found by its name
+// as the designer finds them), walked through in three steps, each with a title, and copied into
+// the designer at the end. Every row has a buying tip.
 class WizardModel {
 public:
     static constexpr int StepCount = 3;
 
-    // The rows' manufacturer lists are filled at once, whether or not the tips are all there.
+    // The rows' manufacturer lists are filled at once, whether or not the tips are all there. The
+    // lists come from `corpNames`; `catalog` is indexed by `catalogCorpNames`, the table it was
+    // loaded with (CatalogCorpCell); without it, `corpNames` is that table.
+    WizardModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog,
+                const CorpNameTable &catalogCorpNames, const WizardTips &tips);
     WizardModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, const WizardTips &tips);
 
     // Rows 0..13 of this model are the wizard's rows; its other rows and fields are not used.
@@ -45,7 +50,6 @@ public:
     void copyInto(DesignerModel &designer) const;
 
 private:
-    const PriceCatalogTable &m_catalog;
     DesignerModel m_rows;
     WizardTips m_tips;
     int m_step = 0;

@@ -37,6 +37,8 @@ private Q_SLOTS:
             many << QStringLiteral("M%1").arg(i);
         table[4] = many;
         QCOMPARE(CatalogCorpCell(table, name, part).value_or(-1), cell);
+        if (part >= 0 && part < PartCount && table[part]) // the same within the row
+            QCOMPARE(CatalogCorpCell(*table[part], name).value_or(-1), cell);
     }
 
     // The program's lookup follows the table start-up loaded the catalogue with, not the edited one.

@@ -8,6 +8,7 @@
 #include "platform/textfile.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QScreen>
 #include <QLabel>
@@ -197,6 +198,101 @@ private Q_SLOTS:
         QCOMPARE(window().model().text(DesignerField::Corp, 5), QStringLiteral("华硕"));
         window().txtNumber(16)->setText("12"); // the program may set longer quantities
         QCOMPARE(window().txtNumber(16)->text(), QStringLiteral("12"));
+    }
+
+    // A screen reader sets a field's text without keystrokes: the configuration takes it, and the
+    // caption gains its mark, as after typing.
+    void aScreenReaderSetsARowField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quantity") << int(DesignerField::Number) << 3 << "4";
+        QTest::newRow("quantity of a hidden row") << int(DesignerField::Number) << 17 << "2";
+        QTest::newRow("unit price") << int(DesignerField::Price) << 0 << "1299";
+        QTest::newRow("manufacturer") << int(DesignerField::Corp) << 0 << "AMD";
+        QTest::newRow("model") << int(DesignerField::Hardware) << 5 << "RTX 4060";
+        QTest::newRow("warranty") << int(DesignerField::Matter) << 2 << "三年";
+    }
+
+    void aScreenReaderSetsARowField()
+    {
+        QFETCH(int, field);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        window().setUseFile("/cfg/a.VQC");
+        window().NewOrOpen();
+        QWidget *edit = nullptr;
+        switch (DesignerField(field)) {
+        case DesignerField::Number: edit = window().txtNumber(row); break;
+        case DesignerField::Price: edit = window().txtPrice(row); break;
+        case DesignerField::Corp: edit = window().cboCorp(row)->lineEdit(); break;
+        case DesignerField::Hardware: edit = window().txtHardw(row)->lineEdit(); break;
+        default: edit = window().txtMatter(row)->lineEdit(); break;
+        }
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(reader && reader->editableTextInterface() && reader->textInterface());
+        reader->editableTextInterface()->replaceText(0, reader->textInterface()->characterCount(), text);
+        QCOMPARE(window().model().text(DesignerField(field), row), text);
+        QVERIFY(window().IfSave());
+        QCOMPARE(window().windowTitle(), plainCaption + QStringLiteral(" － [a.VQC*]"));
+    }
+
+    // A filled box keeps telling which row and column it is; what it holds is its value.
+    void aFilledBoxKeepsItsRowsName_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("manufacturer") << 0 << "CPU 品牌" << "AMD";
+        QTest::newRow("model") << 1 << "CPU 型号" << "R5";
+        QTest::newRow("warranty") << 2 << "CPU 质保期" << "一年";
+    }
+
+    void aFilledBoxKeepsItsRowsName()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        EditCombo *corp = window().cboCorp(0);
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down);
+        QTest::keyClick(corp, Qt::Key_Down); // AMD
+        EditCombo *model = window().txtHardw(0);
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QTest::keyClick(model, Qt::Key_Down); // R5
+        EditCombo *box = std::array{corp, model, window().txtMatter(0)}[column];
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::ComboBox);
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        QCOMPARE(reader->text(QAccessible::Value), value);
+        QVERIFY(reader->state().editable);
+        QCOMPARE(reader->childCount(), 2);
+        QCOMPARE(reader->child(1)->object(), box->lineEdit());
+        QCOMPARE(reader->indexOfChild(reader->child(1)), 1);
+
+        // A value set through it is an assignment, as typing is.
+        reader->setText(QAccessible::Value, QStringLiteral("自填"));
+        QCOMPARE(box->Text(), QStringLiteral("自填"));
+        QCOMPARE(reader->text(QAccessible::Name), name);
+        const DesignerField field = std::array{DesignerField::Corp, DesignerField::Hardware, DesignerField::Matter}[column];
+        QCOMPARE(window().model().text(field, 0), QStringLiteral("自填"));
+    }
+
+    // A name filled into a row of the hidden frame shows whole as its tip once the frame shows.
+    void aCutNameOfAHiddenRowShowsAsItsTip()
+    {
+        SettingsStore::SaveSetting("Settings", "ShowDetail", "1"); // the extension rows not yet shown
+        frmDIY other;
+        SettingsStore::SaveSetting("Settings", "ShowDetail", QString());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        const QString longName = QStringLiteral("酷冷至尊散热器旗舰版");
+        other.model().setText(DesignerField::Corp, 15, longName);
+        other.showExtensionRows();
+        QCOMPARE(other.cboCorp(15)->toolTip(), longName);
     }
 
     void extensionQuantityTakesOneTypedCharacter()

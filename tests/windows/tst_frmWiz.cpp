@@ -1,3 +1,4 @@
+#include "app/catalogcorpcell.h"
 #include "app/forms.h"
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
@@ -5,15 +6,20 @@
 #include "designer/editcombo.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
+#include "support/hangwatchdog.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "windows/frmWiz.h"
 #include "windows/toolwindows.h"
+#include "windows/wizardtips.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
@@ -59,6 +65,7 @@ private Q_SLOTS:
     {
         for (int part = 0; part < PartCount; ++part)
             CorpNames()[part] = QStringList{QStringLiteral("甲%1").arg(part), QStringLiteral("乙%1").arg(part)};
+        CatalogCorpNames() = CorpNames(); // as start-up loads the catalogue
         PriceCatalog().setModels(0, 1, {{QStringLiteral("锐龙 5 7500F"), 899, QStringLiteral("散片，6核12线程")}});
     }
 
@@ -163,6 +170,26 @@ private Q_SLOTS:
         QCOMPARE(wizard().txtDIYNote->toPlainText(), QStringLiteral("该硬件资料：散片，6核12线程"));
     }
 
+    // After the settings centre reordered a manufacturer row, a pick still lists the models the
+    // catalogue holds for the picked name.
+    void aPickFollowsTheNameAfterTheRowWasReordered()
+    {
+        const CorpNameRow loaded = CorpNames()[0];
+        CorpNames()[0] = QStringList{QStringLiteral("乙0"), QStringLiteral("甲0")};
+        openWizard();
+        CorpNames()[0] = loaded;
+        EditCombo *corp = wizard().row(0).cboCorp;
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down); // 乙0, now at position 0
+        QCOMPARE(corp->Text(), QStringLiteral("乙0"));
+        EditCombo *model = wizard().row(0).txtHardw;
+        QCOMPARE(model->count(), 1);
+        model->setFocus();
+        QTest::keyClick(model, Qt::Key_Down);
+        QCOMPARE(wizard().row(0).txtPrice->text(), QStringLiteral("899"));
+        QCOMPARE(wizard().txtDIYNote->toPlainText(), QStringLiteral("该硬件资料：散片，6核12线程"));
+    }
+
     void finishCopiesIntoTheDesigner()
     {
         const QString path = m_dir->filePath(QStringLiteral("a.VQC"));
@@ -251,11 +278,136 @@ private Q_SLOTS:
         QCOMPARE(wizard().txtBuyTip->verticalScrollBar()->maximum(), 0);
     }
 
+    // The shipped tips of 显卡 and 机箱 once made the tip box show and hide its scroll bar for
+    // ever: the wizard must still answer, and 取消 close it at once.
+    void theShippedTipsLeaveTheWizardAnswering()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/note.nte"), m_dir->filePath(QStringLiteral("note.nte"))));
+        const HangWatchdog watchdog(std::chrono::seconds(30), "the wizard with the shipped tips");
+        openWizard();
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        // Counts the scroll bar's comings and goings.
+        struct BarWatch : QObject {
+            int switches = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                switches += event->type() == QEvent::Show || event->type() == QEvent::Hide;
+                return false;
+            }
+        } barWatch;
+        wizard().txtBuyTip->verticalScrollBar()->installEventFilter(&barWatch);
+        for (int row : {5, 9}) {
+            QTest::mouseClick(wizard().row(row).cboCorp->lineEdit(), Qt::LeftButton);
+            QCOMPARE(wizard().txtBuyTip->toPlainText(), wizard().wizard().tip(row));
+            barWatch.switches = 0;
+            QTest::qWait(200);
+            QCOMPARE(barWatch.switches, 0);
+            QVERIFY(!wizard().txtBuyTip->horizontalScrollBar()->isVisible());
+        }
+        QTest::mouseClick(wizard().cmdCancel, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded<frmWiz>());
+    }
+
+    // A brand name wider than its box shows whole as the box's tip, on every page, also when it
+    // was filled before its page was first shown.
+    void aCutBrandShowsWholeAsItsTip()
+    {
+        openWizard();
+        const QString longName = QStringLiteral("酷冷至尊散热器");
+        EditCombo *early = wizard().row(9).cboCorp;
+        early->setText(longName);
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QCOMPARE(early->toolTip(), longName);
+        early->setText(QStringLiteral("酷冷"));
+        QCOMPARE(early->toolTip(), QString());
+        EditCombo *first = wizard().row(5).cboCorp;
+        first->setText(longName);
+        QCOMPARE(first->toolTip(), longName);
+    }
+
+    // The two note boxes are Tab stops, after the buttons, and show the caret when they have the
+    // focus: no stop of the Tab chain goes unseen.
+    void theNoteBoxesShowWhereTheFocusIs()
+    {
+        writeTips(14);
+        QApplication::setCursorFlashTime(0); // a caret that does not blink
+        openWizard();
+        wizard().cmdCancel->setFocus();
+        for (QTextEdit *box : {wizard().txtBuyTip, wizard().txtDIYNote}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(box->hasFocus());
+            QTest::qWait(50);
+            const QImage shown = box->viewport()->grab().toImage();
+            const QRect caret = box->cursorRect();
+            const QColor back = box->palette().color(QPalette::Base);
+            bool marked = false;
+            for (int x = caret.left(); x <= caret.right() + 1; ++x)
+                marked = marked || shown.pixelColor(x, caret.center().y()) != back;
+            QVERIFY2(marked, qPrintable(box->objectName()));
+        }
+    }
+
+    // Every shipped tip, and a long one, in both boxes: the lines break where they break with the
+    // scroll bar shown, so the bar can come for a long text but never comes and goes, and no
+    // text is ever wider than the box.
+    void noTextSwitchesTheScrollBarOnAndOff_data()
+    {
+        QTest::addColumn<QString>("text");
+        const WizardTips shipped = ReadWizardTips(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/note.nte"));
+        for (int i = 0; i < BasicPartCount; ++i)
+            QTest::newRow(qPrintable(PartNames()[i])) << shipped[i];
+        QTest::newRow("long") << (shipped[13] + shipped[5] + shipped[9]);
+    }
+
+    void noTextSwitchesTheScrollBarOnAndOff()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!text.isEmpty());
+        openWizard();
+        const HangWatchdog watchdog(std::chrono::seconds(30), "a tip in the note boxes");
+        for (QTextEdit *box : {wizard().txtBuyTip, wizard().txtDIYNote}) {
+            box->setPlainText(text);
+            QTest::qWait(50);
+            QVERIFY(!box->horizontalScrollBar()->isVisible());
+            const QScrollBar *bar = box->verticalScrollBar();
+            const bool barShown = bar->isVisible();
+            QCOMPARE(barShown, bar->maximum() > 0);
+            QVERIFY(box->viewport()->width() >= box->lineWrapColumnOrWidth()); // with the bar or without
+            QTest::qWait(50);
+            QCOMPARE(bar->isVisible(), barShown);
+        }
+    }
+
     void accessibility()
     {
         openWizard();
         QCOMPARE(wizard().row(3).lblHardware->buddy(), wizard().row(3).cboCorp);
         QCOMPARE(wizard().row(3).txtPrice->accessibleName(), QStringLiteral("内存 价格"));
+        // A filled box still says which row and column it is; what it holds is its value.
+        EditCombo *corp = wizard().row(3).cboCorp;
+        corp->setFocus();
+        QTest::keyClick(corp, Qt::Key_Down);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(corp);
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("内存 品牌"));
+        QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("甲3"));
+    }
+
+    // Turning a page puts the focus, and so the tip, on the new page's first field.
+    void turningAPageFocusesItsFirstField()
+    {
+        writeTips(14);
+        openWizard();
+        QVERIFY(wizard().row(0).cboCorp->hasFocus());
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QVERIFY(wizard().row(5).cboCorp->hasFocus());
+        QCOMPARE(wizard().txtBuyTip->toPlainText(), QStringLiteral("第5行的提示"));
+        QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
+        QVERIFY(wizard().row(10).cboCorp->hasFocus());
+        QTest::mouseClick(wizard().cmdBack, Qt::LeftButton);
+        QVERIFY(wizard().row(5).cboCorp->hasFocus());
+        QCOMPARE(wizard().txtBuyTip->toPlainText(), QStringLiteral("第5行的提示"));
     }
 };
 

@@ -42,6 +42,22 @@ private Q_SLOTS:
         QCOMPARE(PriceListPlaces(*catalog, 5).size(), 50 * 101);
     }
 
+    // A model is listed under the name whose pick in the designer finds its cell: a second entry
+    // of a name is never picked, so a model filed there has no manufacturer to copy.
+    void aManufacturerIsTheNameWhosePickFindsTheCell()
+    {
+        CorpNameTable corpNames;
+        corpNames[4] = QStringList{QStringLiteral("三星"), QStringLiteral("希捷"), QStringLiteral("三星")};
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        addModel(*catalog, 4, 0, QStringLiteral("990 PRO"), 899);
+        addModel(*catalog, 4, 2, QStringLiteral("放错格子的型号"), 1);
+        PriceTableModel model(corpNames, *catalog);
+        model.showCategory(4);
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.manufacturer(0), QStringLiteral("三星"));
+        QCOMPARE(model.manufacturer(1), QString());
+    }
+
     void rows()
     {
         CorpNameTable corpNames;

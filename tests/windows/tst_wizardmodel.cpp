@@ -139,6 +139,54 @@ private Q_SLOTS:
         QCOMPARE(wizard.rows().text(DesignerField::Price, 0), QStringLiteral("899"));
     }
 
+    // The wizard finds a picked manufacturer's models as the designer does: by its name, in the
+    // table the catalogue was loaded with, whatever list position the name has now.
+    void aPickFindsTheModelsOfTheNamesCell_data()
+    {
+        QTest::addColumn<QStringList>("listed");    // the manufacturer list as the wizard shows it
+        QTest::addColumn<QStringList>("loadedWith"); // the table the catalogue was loaded with
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("note");
+        const QStringList both = {"甲", "乙"};
+        QTest::newRow("plain") << both << both << 1 << "乙的型号" << "200" << "该硬件资料：乙注";
+        QTest::newRow("the second entry of a name") << QStringList{"甲", "乙", "甲"} << QStringList{"甲", "乙", "甲"} << 2
+                                                    << "甲的型号" << "100" << "该硬件资料：甲注";
+        QTest::newRow("reordered after loading") << QStringList{"乙", "甲"} << both << 0 << "乙的型号" << "200"
+                                                 << "该硬件资料：乙注";
+    }
+
+    void aPickFindsTheModelsOfTheNamesCell()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, loadedWith);
+        QFETCH(int, picked);
+        QFETCH(QString, model);
+        QFETCH(QString, price);
+        QFETCH(QString, note);
+        CorpNameTable corpNames;
+        corpNames[0] = listed;
+        CorpNameTable catalogCorpNames;
+        catalogCorpNames[0] = loadedWith;
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        // The loader files every line of a name under its first entry.
+        catalog->setModels(0, 0, {{QStringLiteral("甲的型号"), 100, QStringLiteral("甲注")}});
+        catalog->setModels(0, 1, {{QStringLiteral("乙的型号"), 200, QStringLiteral("乙注")}});
+
+        WizardModel wizard(corpNames, *catalog, catalogCorpNames, {});
+        wizard.rows().pickCorp(0, picked);
+        QCOMPARE(wizard.rows().hardwareList(0), QStringList{model});
+        QCOMPARE(wizard.pickModel(0, 0), note);
+        QCOMPARE(wizard.rows().text(DesignerField::Price, 0), price);
+
+        DesignerModel designer(corpNames, *catalog, catalogCorpNames);
+        wizard.copyInto(designer);
+        QCOMPARE(designer.text(DesignerField::Corp, 0), listed[picked]);
+        QCOMPARE(designer.text(DesignerField::Hardware, 0), model);
+        QCOMPARE(designer.text(DesignerField::Price, 0), price);
+    }
+
     void copyIntoReplacesTheBasicRowsOnly()
     {
         Catalogue catalogue;
