@@ -9,6 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
+
+namespace {
+
+// The strip's properties the page changes, the tab count first: set in this order they make the
+// strip again from nothing.
+constexpr std::array<const char *, 6> PageProperties{"NumberOfTabs",     "TabCaptions",  "TabWidths",
+                                                     "TabEnabledStates", "TabAutoSizes", "TabPictures"};
+
+} // namespace
+
 TabsPageDialog::TabsPageDialog(xpKestrelTab *tabStrip, QWidget *parent)
     : QDialog(parent), m_tabStrip(tabStrip), m_page(new TabsPage(this))
 {
@@ -29,6 +40,7 @@ TabsPageDialog::TabsPageDialog(xpKestrelTab *tabStrip, QWidget *parent)
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    m_recorded = pageValues();
     m_page->LoadTabPage(tabStrip);
     m_page->clearChanged();
     m_apply->setEnabled(false);
@@ -43,11 +55,39 @@ bool TabsPageDialog::apply()
     return true;
 }
 
+QVariantList TabsPageDialog::pageValues() const
+{
+    QVariantList values;
+    for (const char *name : PageProperties)
+        values << m_tabStrip->property(name);
+    return values;
+}
+
+void TabsPageDialog::setPageValues(const QVariantList &values)
+{
+    for (size_t i = 0; i < PageProperties.size(); ++i)
+        m_tabStrip->setProperty(PageProperties[i], values[qsizetype(i)]);
+}
+
 void TabsPageDialog::recordInForm()
 {
+    const QVariantList changed = pageValues();
     QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_tabStrip);
-    if (!form)
-        return;
-    for (const char *name : {"NumberOfTabs", "TabCaptions", "TabWidths", "TabEnabledStates", "TabAutoSizes", "TabPictures"})
-        form->cursor()->setWidgetProperty(m_tabStrip, QString::fromLatin1(name), m_tabStrip->property(name));
+    if (form && changed != m_recorded) {
+        // The page has changed the strip directly. A command takes its old values from the strip,
+        // so the strip goes back to what the form holds first, and the change is made again as
+        // one command. The tab count goes first when tabs were added (the lists then find their
+        // tabs) and last when tabs were deleted (so that Undo adds them back before their lists).
+        const bool added = changed[0].toInt() >= m_recorded[0].toInt();
+        setPageValues(m_recorded);
+        form->beginCommand(tr("Edit Tabs"));
+        for (size_t k = 0; k < PageProperties.size(); ++k) {
+            const size_t i = added ? k : (k + 1) % PageProperties.size();
+            if (changed[qsizetype(i)] != m_recorded[qsizetype(i)])
+                form->cursor()->setWidgetProperty(m_tabStrip, QString::fromLatin1(PageProperties[i]),
+                                                  changed[qsizetype(i)]);
+        }
+        form->endCommand();
+    }
+    m_recorded = changed;
 }

@@ -9,9 +9,11 @@
 #include "platform/wholenumber.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -136,11 +138,21 @@ void TabsPage::hsb_Change(int position)
     if (!m_TabStrip)
         return;
     // Pending edits belong to the tab shown until now; one that cannot be applied keeps it shown.
-    if (m_changed && position != m_ShownTab && !ApplyTabPage()) {
-        const QSignalBlocker quiet(m_hsb);
-        m_hsb->setValue(m_ShownTab);
-        m_index->setText(QString::number(m_ShownTab));
-        return;
+    // The move is refused here and the reason told once, after this change: a box opened inside
+    // it would swallow the release of a held arrow, whose repeat would then step on for ever.
+    if (m_changed && position != m_ShownTab) {
+        if (!writeFieldsToTab()) {
+            endPressOnScrollBar();
+            const QSignalBlocker quiet(m_hsb);
+            m_hsb->setValue(m_ShownTab);
+            m_index->setText(QString::number(m_ShownTab));
+            if (!m_moveRefusalPending) {
+                m_moveRefusalPending = true;
+                QMetaObject::invokeMethod(this, &TabsPage::tellMoveRefused, Qt::QueuedConnection);
+            }
+            return;
+        }
+        Q_EMIT tabStripChanged();
     }
     m_ShownTab = position;
     m_txt[0]->setText(m_TabStrip->TabCaption(position));
@@ -155,29 +167,61 @@ bool TabsPage::ApplyTabPage()
 {
     if (!m_TabStrip)
         return false;
+    if (!writeFieldsToTab()) {
+        tellWidthRefused();
+        return false;
+    }
+    Q_EMIT tabStripChanged();
+    return true;
+}
+
+bool TabsPage::writeFieldsToTab()
+{
     if (m_txt[1]->text().isEmpty())
         m_txt[1]->setText(QStringLiteral("60"));
     const std::optional<qint32> width = roundedWholeNumber(m_txt[1]->text(), std::numeric_limits<qint32>::min(),
                                                            std::numeric_limits<qint32>::max());
-    if (!width) {
-        MsgBox(QStringLiteral("Tab Width must be a whole number; nothing was applied to tab %1.").arg(m_ShownTab),
-               MessageIcon::Exclamation, MessageButtons::Ok, this);
-        m_txt[1]->setFocus();
+    if (!width)
         return false;
-    }
     m_TabStrip->setTabCaption(m_ShownTab, m_txt[0]->text());
     m_TabStrip->setTabWidth(m_ShownTab, *width);
     m_TabStrip->setTabEnabled(m_ShownTab, m_enabled->isChecked());
     m_TabStrip->setAutoSize(m_ShownTab, m_autoSize->isChecked());
     m_TabStrip->setTabPicture(m_ShownTab, m_picture);
-    Q_EMIT tabStripChanged();
     return true;
+}
+
+void TabsPage::endPressOnScrollBar()
+{
+    // The scroll bar ends a press on its release: the repeat of a held arrow stops and the arrow
+    // comes up, even when the real release goes to the box that tells why. Without a press it
+    // ignores the release.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), m_hsb->mapToGlobal(QPointF()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_hsb, &release);
+}
+
+void TabsPage::tellWidthRefused()
+{
+    MsgBox(QStringLiteral("Tab Width must be a whole number; nothing was applied to tab %1.").arg(m_ShownTab),
+           MessageIcon::Exclamation, MessageButtons::Ok, this);
+    m_txt[1]->setFocus();
+}
+
+void TabsPage::tellMoveRefused()
+{
+    m_moveRefusalPending = false;
+    tellWidthRefused();
 }
 
 void TabsPage::cmdAddTab_Click()
 {
-    if (!m_TabStrip || (m_changed && !ApplyTabPage()))
+    if (!m_TabStrip)
         return;
+    if (m_changed && !writeFieldsToTab()) {
+        tellWidthRefused();
+        return;
+    }
     const int count = m_TabStrip->AddTab(60, QString(), true, true, Picture());
     {
         // The scroll bar keeps its place: the new tab is edited through the boxes as they stand.

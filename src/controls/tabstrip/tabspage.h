@@ -53,11 +53,17 @@ public:
 Q_SIGNALS:
     // The page holds edits not yet applied (raised each time the flag is set).
     void changedFlagSet();
-    // The page changed the strip itself (an apply, a tab added or deleted).
+    // The page changed the strip itself: raised once at the end of each action that did (an apply,
+    // a move to another tab that applied the edits, a tab added or deleted).
     void tabStripChanged();
 
 private:
     void hsb_Change(int position);
+    // Writes the fields to the tab shown, or nothing at all when the width is no 32-bit whole number.
+    bool writeFieldsToTab();
+    void endPressOnScrollBar();
+    void tellWidthRefused();
+    void tellMoveRefused();
     void cmdAddTab_Click();
     void cmdDelete_Click();
     void cmdOpenDlg_Click();
@@ -68,6 +74,7 @@ private:
     QPointer<xpKestrelTab> m_TabStrip;
     int m_ShownTab = 0;
     bool m_changed = false;
+    bool m_moveRefusalPending = false;
     Picture m_picture;
 
     QLineEdit *m_index = nullptr;

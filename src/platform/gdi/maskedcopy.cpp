@@ -30,9 +30,22 @@ void paintTransparentIcon(DeviceContext &dest, int xDest, int yDest, int width, 
 {
     if (icon.isNull() || width <= 0 || height <= 0)
         return;
-    QImage surface = makeSurface(width, height, mask);
-    DeviceContext(surface).drawPicture(0, 0, icon);
-    paintTransparent(dest, xDest, yDest, width, height, surface, xSrc, ySrc, mask);
+    // The icon covers the top-left corner of a width by height block whose rest is transparent;
+    // the part of that block from (xSrc, ySrc) on is shown.
+    const QRect shown = icon.rect().intersected(QRect(0, 0, width, height)).intersected(QRect(xSrc, ySrc, width, height));
+    if (shown.isEmpty())
+        return;
+    QImage part = icon.copy(shown).convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = toQRgb(mask);
+    for (int y = 0; y < part.height(); ++y) {
+        QRgb *pixels = reinterpret_cast<QRgb *>(part.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            if (pixels[x] == transparent)
+                pixels[x] = 0;
+    }
+    // Laid over the destination through its own alpha, so a soft rim blends with what lies under
+    // it rather than with the mask colour.
+    dest.drawPicture(xDest + shown.x() - xSrc, yDest + shown.y() - ySrc, part);
 }
 
 } // namespace Gdi

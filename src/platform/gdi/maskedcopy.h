@@ -11,9 +11,10 @@ namespace Gdi {
 void paintTransparent(DeviceContext &dest, int xDest, int yDest, int width, int height,
                       const QImage &source, int xSrc, int ySrc, ColorRef mask);
 
-// The same for an icon: it is drawn at its own size at (0, 0) of a width by height surface
-// filled with `mask` (so what the icon leaves uncovered is transparent as well), and that
-// surface is copied as above.
+// The same for an icon: it lies at its own size at (0, 0) of a width by height block whose
+// uncovered rest is transparent, and the block is copied as above, except that the icon is laid
+// over the destination through its alpha (a soft rim blends with the destination); its opaque
+// pixels of the `mask` colour stay transparent.
 void paintTransparentIcon(DeviceContext &dest, int xDest, int yDest, int width, int height,
                           const QImage &icon, int xSrc, int ySrc, ColorRef mask);
 

@@ -3,7 +3,10 @@
 #include "platform/gdi/colortranslation.h"
 #include "platform/gdi/devicecontext.h"
 #include "platform/gdi/systemcolors.h"
+#include "platform/picturefile.h"
+#include "support/softrimicon.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -86,6 +89,40 @@ private Q_SLOTS:
         QCOMPARE(dc.pixel(0, 0), Gdi::rgb(0, 160, 0));
         QCOMPARE(dc.pixel(7, 7), Gdi::rgb(0, 160, 0));
         QCOMPARE(dc.pixel(8, 8), Under);
+    }
+
+    // An icon file as a tab shows it: what the icon leaves transparent shows the tab beneath, its
+    // soft rim is blended with the tab, and its body is drawn as it is.
+    void iconFileOnATab()
+    {
+        QTemporaryDir dir;
+        const QString path = SoftRimIcon::writeFile(QDir(dir.path()));
+        QVERIFY(!path.isEmpty());
+        const std::optional<Picture> icon = loadPictureFile(path);
+        QVERIFY(icon);
+
+        QImage target = Gdi::makeSurface(30, 30, Under);
+        Gdi::DeviceContext dc(target);
+        cImageManipulation().PaintTransparentPicture(dc, *icon, 5, 5, 16, 16);
+        // Half of the rim's blue over half of what lies beneath.
+        const auto blend = [](int under) { return (255 * 128 + under * 127) / 255; };
+        const Gdi::ColorRef rim = Gdi::rgb(Gdi::redOf(Under) * 127 / 255, Gdi::greenOf(Under) * 127 / 255,
+                                           blend(Gdi::blueOf(Under)));
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const QPoint inIcon(x - 5, y - 5);
+                Gdi::ColorRef expected = Under;
+                if (QRect(4, 4, 8, 8).contains(inIcon))
+                    expected = Gdi::rgb(0, 0, 255);
+                else if (QRect(2, 2, 12, 12).contains(inIcon))
+                    expected = rim;
+                const Gdi::ColorRef seen = dc.pixel(x, y);
+                QVERIFY2(qAbs(Gdi::redOf(seen) - Gdi::redOf(expected)) <= 1
+                             && qAbs(Gdi::greenOf(seen) - Gdi::greenOf(expected)) <= 1
+                             && qAbs(Gdi::blueOf(seen) - Gdi::blueOf(expected)) <= 1,
+                         qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(y).arg(seen, 6, 16)));
+            }
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/filedialogfilter.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
+#include "support/softrimicon.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -139,6 +140,52 @@ private Q_SLOTS:
         QCOMPARE(page.txt(1)->text(), QStringLiteral("x"));
     }
 
+    // Stepping the index over a width that cannot be applied: every step is refused, the arrow's
+    // repeat stops, and the reason is told once, after the steps, never inside the scroll bar's
+    // change (a box there swallows the arrow's release while its repeat steps on behind it).
+    void steppingOverABadWidthIsRefusedAndToldOnce_data()
+    {
+        QTest::addColumn<bool>("holdArrow");
+        QTest::newRow("three steps as the repeat sends them") << false;
+        QTest::newRow("the arrow held down") << true;
+    }
+    void steppingOverABadWidthIsRefusedAndToldOnce()
+    {
+        QFETCH(bool, holdArrow);
+        ScopedService<MessageBoxService> boxes(std::make_unique<ScriptedMessageBox>());
+        const QList<ScriptedMessageBox::Shown> &shown = static_cast<ScriptedMessageBox &>(*boxes).shown;
+        xpKestrelTab strip;
+        fill(strip, 5);
+        TabsPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.LoadTabPage(&strip);
+        page.hsb()->setValue(2);
+        page.txt(1)->setText(QStringLiteral("abc"));
+
+        QScrollBar *hsb = page.hsb();
+        if (holdArrow) {
+            const QPoint rightArrow(hsb->width() - 3, hsb->height() / 2);
+            QTest::mousePress(hsb, Qt::LeftButton, {}, rightArrow);
+            QTest::qWait(900); // past the repeat's first wait and several of its steps
+            QTest::mouseRelease(hsb, Qt::LeftButton, {}, rightArrow);
+        } else {
+            for (int step = 0; step < 3; ++step)
+                hsb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            QCOMPARE(shown.size(), 0);
+        }
+        QTRY_COMPARE(shown.size(), 1);
+        QTest::qWait(100);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QStringLiteral("Tab Width")));
+        QCOMPARE(hsb->value(), 2);
+        QCOMPARE(page.shownTab(), 2);
+        QCOMPARE(page.txtIndex()->text(), QStringLiteral("2"));
+        QCOMPARE(page.txt(1)->text(), QStringLiteral("abc"));
+        QCOMPARE(strip.TabWidth(2), 80);
+        QCOMPARE(strip.TabWidth(3), 90);
+    }
+
     void addTabEditsTheNewTabWithTheBoxesAsTheyStand()
     {
         xpKestrelTab strip;
@@ -244,6 +291,25 @@ private Q_SLOTS:
         QVERIFY(page.changed());
         QVERIFY(page.ApplyTabPage());
         QVERIFY(strip.TabPicture(1).isEmpty());
+    }
+
+    // An icon file stays an icon: on the tab, and in the form the designer saves.
+    void anIconFileStaysAnIcon()
+    {
+        QTemporaryDir dir;
+        const QString path = SoftRimIcon::writeFile(QDir(dir.path()));
+        QVERIFY(!path.isEmpty());
+        ScopedService<FileDialogService> dialogs(std::make_unique<ScriptedFileDialog>());
+        static_cast<ScriptedFileDialog &>(*dialogs).answers = {path};
+        xpKestrelTab strip;
+        fill(strip, 2);
+        TabsPage page;
+        page.LoadTabPage(&strip);
+        QTest::mouseClick(page.cmdOpenDlg(), Qt::LeftButton);
+        QCOMPARE(page.picture().kind, Picture::Kind::Icon);
+        QVERIFY(page.ApplyTabPage());
+        QCOMPARE(strip.TabPicture(1).kind, Picture::Kind::Icon);
+        QVERIFY(strip.TabPictures().at(0).startsWith(QStringLiteral("icon:")));
     }
 
     void filterString_data()

@@ -95,6 +95,38 @@ private Q_SLOTS:
             }
     }
 
+    // A soft rim lies over the destination through its alpha, not over the mask colour.
+    void iconRimBlendsWithTheDestination_data()
+    {
+        QTest::addColumn<int>("xDest");
+        QTest::addColumn<int>("xSrc");
+        QTest::newRow("the icon's corner") << 1 << 0;
+        QTest::newRow("the block starting left of the icon") << 0 << -1;
+    }
+    void iconRimBlendsWithTheDestination()
+    {
+        QFETCH(int, xDest);
+        QFETCH(int, xSrc);
+        // Half-transparent blue, transparent, opaque blue.
+        QImage icon(3, 1, QImage::Format_ARGB32);
+        icon.setPixel(0, 0, qRgba(0, 0, 255, 128));
+        icon.setPixel(1, 0, qRgba(255, 255, 255, 0));
+        icon.setPixel(2, 0, qRgb(0, 0, 255));
+        const ColorRef under = rgb(200, 100, 0);
+        QImage image = makeSurface(5, 1, under);
+        DeviceContext dc(image);
+        paintTransparentIcon(dc, xDest, 0, 4, 1, icon, xSrc, 0, magenta);
+        const int at = xDest - xSrc; // where the icon's first pixel lands
+        const ColorRef rim = dc.pixel(at, 0);
+        QVERIFY2(qAbs(redOf(rim) - 100) <= 1 && qAbs(greenOf(rim) - 50) <= 1 && qAbs(blueOf(rim) - 128) <= 1,
+                 qPrintable(QString::number(rim, 16)));
+        QCOMPARE(dc.pixel(at + 1, 0), under);
+        QCOMPARE(dc.pixel(at + 2, 0), rgb(0, 0, 255));
+        QCOMPARE(dc.pixel(at + 3, 0), under); // beyond the icon
+        if (at > 0)
+            QCOMPARE(dc.pixel(at - 1, 0), under);
+    }
+
     void nothingToCopyDrawsNothing()
     {
         const QImage background = gradient(4, 4);
