@@ -5,6 +5,13 @@
 
 #include <QUrl>
 
+namespace {
+
+// An answer to a new entry is a few hundred bytes; one past this size is no blog's answer.
+constexpr qint64 AnswerLimit = 1024 * 1024;
+
+} // namespace
+
 BlogPostOutcome PostBlogEntry(const QString &address, const BlogEntry &entry, std::chrono::milliseconds timeout)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
@@ -13,7 +20,7 @@ BlogPostOutcome PostBlogEntry(const QString &address, const BlogEntry &entry, st
         return BlogPostOutcome::ConnectionFailed;
 
     const HttpReply reply = InstalledService<HttpClient>::get().post(
-        url, QByteArrayLiteral("text/xml"), NewPostRequest(entry).toUtf8(), timeout);
+        url, QByteArrayLiteral("text/xml"), NewPostRequest(entry).toUtf8(), timeout, AnswerLimit);
     if (!reply.answered || reply.status < 200 || reply.status > 299)
         return BlogPostOutcome::ConnectionFailed;
     switch (ReadNewPostAnswer(reply.body)) {

@@ -2,6 +2,7 @@
 
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
+#include "output/blogpassword.h"
 #include "output/blogposting.h"
 #include "output/blogsettings.h"
 #include "platform/fontdescription.h"
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 frmBlogIt::frmBlogIt(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -63,10 +65,18 @@ frmBlogIt::frmBlogIt(QWidget *parent)
     connect(cmdOK, &skinButton::Click, this, &frmBlogIt::PostToBlog);
     connect(cmdExit, &skinButton::Click, this, &QWidget::close);
 
+    // The status line fills the gap between the title and the buttons, hidden until the window
+    // waits.
+    lblStatus = new QLabel(this);
+    lblStatus->setAlignment(Qt::AlignCenter);
+    const int statusTop = Text5->geometry().bottom() + 1;
+    lblStatus->setGeometry(0, statusTop, width(), cmdOK->y() - statusTop);
+    lblStatus->hide();
+
+    // The password comes from the secret store once the window shows (fetchPassword).
     const BlogSettings settings = BlogSettings::read();
     Text1->setText(settings.address);
     Text2->setText(settings.user);
-    Text3->setText(settings.password);
     Text4->setText(settings.category);
     Text1->setCursorPosition(0);
 }
@@ -80,20 +90,20 @@ void frmBlogIt::showModalOver(QWidget *owner)
 
 void frmBlogIt::PostToBlog()
 {
-    if (m_posting)
+    if (m_waiting)
         return;
-    setPosting(true);
-    if (Check1->isChecked())
-        BlogSettings{Text1->text(), Text2->text(), Text3->text(), Text4->text()}.write();
+    const bool keep = Check1->isChecked();
+    if (keep)
+        BlogSettings{Text1->text(), Text2->text(), Text4->text()}.write();
     const BlogEntry entry{Text2->text(), Text3->text(), Text5->text(), blogReport ? blogReport() : QString(),
                           Text4->text()};
+    setWaiting(QStringLiteral("正在发往 Blog，等待服务器回答……"));
     const BlogPostOutcome outcome = PostBlogEntry(Text1->text(), entry, transferTimeout);
-    setPosting(false);
+    setWaiting({});
 
     switch (outcome) {
     case BlogPostOutcome::Published:
         MsgBox(QStringLiteral("该配置已经发布为一篇 Blog。"), MessageIcon::Information, MessageButtons::Ok, this);
-        close();
         break;
     case BlogPostOutcome::Refused:
         MsgBox(QStringLiteral("没有正常发布 Blog，可能您的用户名密码错误。"), MessageIcon::Critical, MessageButtons::Ok, this);
@@ -102,23 +112,61 @@ void frmBlogIt::PostToBlog()
         MsgBox(QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。"), MessageIcon::Critical, MessageButtons::Ok, this);
         break;
     }
+
+    // The password is kept after the posting: the keyring may first ask the user to unlock it or
+    // to create one, which must not hold up the entry.
+    if (keep) {
+        setWaiting(QStringLiteral("正在把密码保存到系统密钥环……"));
+        const bool kept = KeepBlogPassword(Text3->text());
+        setWaiting({});
+        if (!kept && !Text3->text().isEmpty())
+            MsgBox(QStringLiteral("密码没有保存到系统密钥环，下次发布时请重新输入。"), MessageIcon::Exclamation,
+                   MessageButtons::Ok, this);
+    }
+    if (outcome == BlogPostOutcome::Published)
+        close();
 }
 
-void frmBlogIt::setPosting(bool posting)
+void frmBlogIt::fetchPassword()
 {
-    m_posting = posting;
-    cmdOK->setEnabled(!posting);
-    cmdExit->setEnabled(!posting);
-    if (posting)
+    if (!isVisible())
+        return;
+    Text3->setEnabled(false);
+    setWaiting(QStringLiteral("正在从系统密钥环读取密码……"));
+    Text3->setText(ReadBlogPassword());
+    setWaiting({});
+    Text3->setEnabled(true);
+}
+
+void frmBlogIt::setWaiting(const QString &what)
+{
+    const bool waiting = !what.isEmpty();
+    if (waiting == m_waiting)
+        return;
+    m_waiting = waiting;
+    lblStatus->setText(what);
+    lblStatus->setVisible(waiting);
+    cmdOK->setEnabled(!waiting);
+    cmdExit->setEnabled(!waiting);
+    if (waiting)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
 }
 
+void frmBlogIt::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_passwordAsked) {
+        m_passwordAsked = true;
+        QTimer::singleShot(0, this, &frmBlogIt::fetchPassword);
+    }
+}
+
 void frmBlogIt::closeEvent(QCloseEvent *event)
 {
-    // A posting under way is waited for: the window stays until its answer is shown.
-    if (m_posting) {
+    // What the window waits for is waited for: the window stays until it is done.
+    if (m_waiting) {
         event->ignore();
         return;
     }

@@ -26,8 +26,9 @@ public:
     // Shows the window modal, centred on `owner`, until it closes.
     void showModalOver(QWidget *owner);
 
-    // The Click of cmdOK: posts the entry and tells how it went; closes the window once it is
-    // published. Does nothing while a posting is under way.
+    // The Click of cmdOK: posts the entry and tells how it went, then, when Check1 is ticked,
+    // keeps the password (and tells when it could not); closes the window once the entry is
+    // published. Does nothing while the window waits.
     void PostToBlog();
 
     QLabel *Label5;
@@ -39,14 +40,20 @@ public:
     QLineEdit *Text5; // title
     skinButton *cmdOK;
     skinButton *cmdExit;
+    QLabel *lblStatus; // what the window waits for, while it waits
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // While posting, the buttons are disabled, the cursor is busy and the window does not close.
-    void setPosting(bool posting);
+    // Fills the password box from the secret store, once the window shows what it waits for.
+    void fetchPassword();
+    // While the window waits for `what` (not empty), lblStatus says so, the buttons are disabled,
+    // the cursor is busy and the window does not close; an empty `what` ends the wait.
+    void setWaiting(const QString &what);
 
-    bool m_posting = false;
+    bool m_waiting = false;
+    bool m_passwordAsked = false;
 };

@@ -186,11 +186,7 @@ void frmOutput::CopyForumReport()
 
 void frmOutput::ShowBlogIt()
 {
-    // Loading the blog window may wait for the desktop's keyring (which may ask to be unlocked):
-    // this window takes no clicks meanwhile.
-    setEnabled(false);
     frmBlogIt &blog = Forms::get<frmBlogIt>();
-    setEnabled(true);
     blog.blogReport = [this] {
         outText2();
         return strOut;

@@ -8,7 +8,7 @@ namespace {
 // Where the module is missing: no request gets an answer.
 class UnansweredHttpClient : public HttpClient {
 public:
-    HttpReply post(const QUrl &, const QByteArray &, const QByteArray &, std::chrono::milliseconds) override
+    HttpReply post(const QUrl &, const QByteArray &, const QByteArray &, std::chrono::milliseconds, qint64) override
     {
         return {};
     }

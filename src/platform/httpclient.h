@@ -8,7 +8,8 @@
 
 // What came back from an HTTP request: whether an answer arrived at all, its status and body.
 struct HttpReply {
-    bool answered = false; // false: no connection, a broken transfer or the time ran out
+    bool answered = false; // false: no connection, a broken transfer, an answer longer than allowed,
+                           // or the time ran out
     int status = 0;        // the HTTP status when answered
     QByteArray body;
 };
@@ -19,9 +20,11 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     // Sends `body` with the given content type as an HTTP POST to `address` and waits for the
-    // whole answer, at most `timeout`. Server certificates are always checked.
+    // whole answer, at most `timeout`; an answer whose body grows past `answerLimit` bytes is given
+    // up as soon as it does. A redirect is not followed: its 3xx status is the answer. Server
+    // certificates are always checked.
     virtual HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
-                           std::chrono::milliseconds timeout) = 0;
+                           std::chrono::milliseconds timeout, qint64 answerLimit) = 0;
 };
 
 // The real client lives in the module velquin_blogservices.so (platform/blogservicesmodule.h),

@@ -5,6 +5,7 @@
 #include "support/xmlrpcrecorder.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QTest>
 
@@ -18,6 +19,18 @@ class tst_blogposting : public QObject {
     Q_OBJECT
 
     XmlRpcRecorder m_server;
+
+    // The most this process has held in memory, from the kernel's accounting.
+    static qint64 peakResidentKiB()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
 
     static QJsonArray expectedParams(const BlogEntry &entry)
     {
@@ -100,6 +113,36 @@ private Q_SLOTS:
         clock.start();
         QCOMPARE(PostBlogEntry(m_server.address("/silent"), {}, 700ms), BlogPostOutcome::ConnectionFailed);
         QVERIFY2(clock.elapsed() >= 600 && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // An answer that never ends is given up once it passes the limit: the program neither grows
+    // nor waits for the time limit.
+    void endlessAnswerIsGivenUp()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(PostBlogEntry(m_server.address("/endless"), {}, 20s), BlogPostOutcome::ConnectionFailed);
+        const qint64 peak = peakResidentKiB();
+        qInfo("peak resident size: %lld KiB after %lld ms", peak, clock.elapsed());
+        QVERIFY2(peak > 0 && peak < 100 * 1024, qPrintable(QString::number(peak)));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A redirect would be followed as a GET, and the GET's answer taken for the post's: it is not
+    // followed, and the post fails.
+    void redirectIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("302") << "/moved";
+        QTest::newRow("301") << "/moved-permanently";
+    }
+
+    void redirectIsNotFollowed()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(PostBlogEntry(m_server.address(path), {QStringLiteral("u"), QStringLiteral("p"), {}, {}, {}}),
+                 BlogPostOutcome::ConnectionFailed);
+        QCOMPARE(m_server.nextCall(500), QJsonObject());
     }
 
     void nothingListening()

@@ -25,6 +25,10 @@ namespace {
 const QString Published = QStringLiteral("该配置已经发布为一篇 Blog。");
 const QString Refused = QStringLiteral("没有正常发布 Blog，可能您的用户名密码错误。");
 const QString ConnectionFailed = QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。");
+const QString PasswordNotKept = QStringLiteral("密码没有保存到系统密钥环，下次发布时请重新输入。");
+const QString WaitingForTheBlog = QStringLiteral("正在发往 Blog，等待服务器回答……");
+const QString WaitingToReadThePassword = QStringLiteral("正在从系统密钥环读取密码……");
+const QString WaitingToKeepThePassword = QStringLiteral("正在把密码保存到系统密钥环……");
 
 HttpReply entryMade() { return {true, 200, "<methodResponse><params><param><value><string>7</string></value></param></params></methodResponse>"}; }
 HttpReply fault() { return {true, 200, "<methodResponse><fault><value><struct></struct></value></fault></methodResponse>"}; }
@@ -44,13 +48,32 @@ class tst_frmblogit : public QObject {
     MemorySecretStore &secrets() { return static_cast<MemorySecretStore &>(**m_secrets); }
     ScriptedHttpClient &http() { return static_cast<ScriptedHttpClient &>(**m_http); }
 
-    // The window as the output window opens it, shown, with a fixed report.
-    static frmBlogIt &open()
+    // The window as the output window opens it, shown, with a fixed report; `open` lets it read
+    // the password, `show` returns before.
+    static frmBlogIt &show()
     {
         frmBlogIt &window = Forms::get<frmBlogIt>();
         window.blogReport = [] { return QStringLiteral("&lt;font&gt;报告&lt;/font&gt;"); };
         window.show();
         return window;
+    }
+    static frmBlogIt &open()
+    {
+        frmBlogIt &window = show();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    // What the window says it waits for: its status line, while shown.
+    static QString waitingFor(const frmBlogIt &window)
+    {
+        return window.lblStatus->isVisible() ? window.lblStatus->text() : QString();
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedMessageBox::Shown &box : static_cast<ScriptedMessageBox &>(**m_messages).shown)
+            texts << box.text;
+        return texts;
     }
     static void fill(frmBlogIt &window, const QString &address)
     {
@@ -226,6 +249,7 @@ private Q_SLOTS:
         http().reply = fault();
         bool checked = false;
         http().whileWaiting = [&] {
+            QCOMPARE(waitingFor(window), WaitingForTheBlog);
             QVERIFY(!window.cmdOK->Enabled());
             QVERIFY(!window.cmdExit->Enabled());
             QVERIFY(QGuiApplication::overrideCursor());
@@ -242,6 +266,97 @@ private Q_SLOTS:
         QCOMPARE(messages().shown.size(), 1);
         QVERIFY(window.isVisible());
         QVERIFY(window.cmdOK->Enabled() && window.cmdExit->Enabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(waitingFor(window), QString());
+    }
+
+    // The password is read from the keyring once the window shows, which says meanwhile what it
+    // waits for: the keyring may first ask to be unlocked, and a window that did not show yet, or
+    // showed greyed without a word, would look hung. Neither posting nor closing meanwhile.
+    void passwordIsReadOnceShown_data()
+    {
+        QTest::addColumn<bool>("inOlderFile");
+        QTest::newRow("kept in the keyring") << false;
+        QTest::newRow("left in an older settings file") << true;
+    }
+
+    void passwordIsReadOnceShown()
+    {
+        QFETCH(bool, inOlderFile);
+        if (inOlderFile)
+            SettingsStore::SaveSetting("BlogIt", "pass", "stored");
+        else
+            secrets().secrets.insert("BlogIt/pass", "stored");
+        int waits = 0;
+        secrets().whileWaiting = [&] {
+            ++waits;
+            QVERIFY(Forms::isLoaded<frmBlogIt>());
+            frmBlogIt &window = Forms::get<frmBlogIt>();
+            QVERIFY(window.isVisible());
+            QTest::qWait(50); // a slow keyring
+            QCOMPARE(waitingFor(window), WaitingToReadThePassword);
+            QVERIFY(!window.cmdOK->Enabled() && !window.cmdExit->Enabled());
+            QVERIFY(!window.Text3->isEnabled());
+            QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+            QVERIFY(!window.close());
+        };
+        frmBlogIt &window = show();
+        QTRY_COMPARE(window.Text3->text(), QStringLiteral("stored"));
+        QCOMPARE(waits, 1);
+        QCOMPARE(waitingFor(window), QString());
+        QVERIFY(window.cmdOK->Enabled() && window.cmdExit->Enabled() && window.Text3->isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(http().requests.isEmpty());
+        QVERIFY(messages().shown.isEmpty());
+    }
+
+    // The entry is posted first and the password kept afterwards, the window saying so
+    // meanwhile: a keyring that asks to be created or unlocked does not hold up the entry. A
+    // password the keyring did not take is told after the entry's own message.
+    void passwordIsKeptAfterThePost_data()
+    {
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("storeAnswers");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("published, kept") << entryMade() << "pw<&" << true << QStringList{Published};
+        QTest::newRow("published, not kept") << entryMade() << "pw<&" << false << QStringList{Published, PasswordNotKept};
+        QTest::newRow("refused, not kept") << fault() << "pw<&" << false << QStringList{Refused, PasswordNotKept};
+        QTest::newRow("no connection, kept") << HttpReply{} << "pw<&" << true << QStringList{ConnectionFailed};
+        QTest::newRow("no connection, not kept") << HttpReply{} << "pw<&" << false
+                                                 << QStringList{ConnectionFailed, PasswordNotKept};
+        QTest::newRow("published, no password to keep") << entryMade() << "" << false << QStringList{Published};
+    }
+
+    void passwordIsKeptAfterThePost()
+    {
+        QFETCH(HttpReply, reply);
+        QFETCH(QString, password);
+        QFETCH(bool, storeAnswers);
+        QFETCH(QStringList, told);
+        frmBlogIt &window = open();
+        fill(window, QStringLiteral("http://blog.example.org/"));
+        window.Text3->setText(password);
+        http().reply = reply;
+        http().whileWaiting = [&] { QVERIFY(!secrets().secrets.contains("BlogIt/pass")); };
+        secrets().answers = storeAnswers;
+        int waits = 0;
+        secrets().whileWaiting = [&] {
+            ++waits;
+            QCOMPARE(http().requests.size(), 1);
+            QCOMPARE(shownTexts(), told.mid(0, 1));
+            QCOMPARE(waitingFor(window), WaitingToKeepThePassword);
+            QVERIFY(!window.cmdOK->Enabled() && !window.cmdExit->Enabled());
+            QVERIFY(!window.close());
+        };
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QCOMPARE(waits, 1);
+        QCOMPARE(shownTexts(), told);
+        if (told.size() > 1)
+            QCOMPARE(messages().shown[1].icon, MessageIcon::Exclamation);
+        QCOMPARE(secrets().secrets.value("BlogIt/pass", "none"), storeAnswers ? password : QStringLiteral("none"));
+        QCOMPARE(Forms::isLoaded<frmBlogIt>(), told[0] != Published);
+        QCOMPARE(waitingFor(window), QString());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -1,3 +1,4 @@
+#include "output/blogpassword.h"
 #include "output/blogsettings.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
@@ -36,10 +37,10 @@ private Q_SLOTS:
 
     void blogPasswordIsTypedEachTime()
     {
-        BlogSettings{QStringLiteral("http://blog.example.org/"), QStringLiteral("u"), QStringLiteral("typed-secret"), {}}.write();
-        const BlogSettings read = BlogSettings::read();
-        QCOMPARE(read.user, QStringLiteral("u"));
-        QCOMPARE(read.password, QString());
+        BlogSettings{QStringLiteral("http://blog.example.org/"), QStringLiteral("u"), {}}.write();
+        QVERIFY(!KeepBlogPassword(QStringLiteral("typed-secret")));
+        QCOMPARE(BlogSettings::read().user, QStringLiteral("u"));
+        QCOMPARE(ReadBlogPassword(), QString());
         QFile file(SettingsStore::filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ini = file.readAll();

@@ -1,3 +1,4 @@
+#include "output/blogpassword.h"
 #include "output/blogsettings.h"
 #include "platform/secretstore.h"
 #include "platform/settingsstore.h"
@@ -38,11 +39,12 @@ private Q_SLOTS:
     void blogPasswordOutsideTheSettingsFile()
     {
         SettingsStore::SaveSetting("BlogIt", "pass", "older-plain");
-        QCOMPARE(BlogSettings::read().password, QStringLiteral("older-plain"));
+        QCOMPARE(ReadBlogPassword(), QStringLiteral("older-plain"));
         QCOMPARE(store().read("BlogIt/pass"), QStringLiteral("older-plain"));
 
-        BlogSettings{QStringLiteral("http://blog.example.org/"), QStringLiteral("u"), QStringLiteral("新的-secret"), {}}.write();
-        QCOMPARE(BlogSettings::read().password, QStringLiteral("新的-secret"));
+        BlogSettings{QStringLiteral("http://blog.example.org/"), QStringLiteral("u"), {}}.write();
+        QVERIFY(KeepBlogPassword(QStringLiteral("新的-secret")));
+        QCOMPARE(ReadBlogPassword(), QStringLiteral("新的-secret"));
         QFile file(SettingsStore::filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray ini = file.readAll();

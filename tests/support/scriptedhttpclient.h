@@ -14,6 +14,7 @@ public:
         QByteArray contentType;
         QByteArray body;
         std::chrono::milliseconds timeout;
+        qint64 answerLimit;
     };
 
     QList<Request> requests;
@@ -21,9 +22,9 @@ public:
     std::function<void()> whileWaiting;
 
     HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
-                   std::chrono::milliseconds timeout) override
+                   std::chrono::milliseconds timeout, qint64 answerLimit) override
     {
-        requests.append({address, contentType, body, timeout});
+        requests.append({address, contentType, body, timeout, answerLimit});
         if (whileWaiting)
             whileWaiting();
         return reply;
