@@ -7,6 +7,40 @@
 
 #include <QFile>
 
+namespace {
+
+// The field of a line each column shows: the file puts the manufacturer first, the category fourth.
+int lineField(int column)
+{
+    switch (column) {
+    case PriceListModel::Category: return 4;
+    case PriceListModel::Corp: return 1;
+    case PriceListModel::Model: return 2;
+    case PriceListModel::Price: return 3;
+    default: return 5;
+    }
+}
+
+PriceListRow splitLine(QStringView line)
+{
+    FieldReader fields(u"|", line);
+    PriceListRow row;
+    row.corp = fields.next().toString();
+    row.model = fields.next().toString();
+    row.price = fields.next().toString();
+    row.category = fields.next().toString();
+    row.note = fields.next().toString();
+    return row;
+}
+
+PriceListRow writtenRow(const PriceListRow &row)
+{
+    return {CatalogFieldText(row.category), CatalogFieldText(row.corp), CatalogFieldText(row.model),
+            CatalogFieldText(row.price), CatalogFieldText(row.note)};
+}
+
+} // namespace
+
 PriceListModel::PriceListModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -15,73 +49,85 @@ PriceListModel::PriceListModel(QObject *parent)
 void PriceListModel::load(const QString &path)
 {
     beginResetModel();
-    m_rows.clear();
+    m_entries.clear();
+    m_text.clear();
     m_edited = false;
     m_complete = true;
-    const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
-    if (!text) {
-        m_complete = !QFile::exists(path);
-    } else {
-        TextFile::forEachLine(*text, [this](QStringView line) {
-            if (line.isEmpty() || line == u"|||")
-                return true;
-            if (line.contains(QChar::ReplacementCharacter))
-                m_complete = false; // bytes GBK cannot read: writing them back would lose them
-            FieldReader fields(u"|", line);
-            PriceListRow row;
-            row.corp = fields.next().toString();
-            row.model = fields.next().toString();
-            row.price = fields.next().toString();
-            row.category = fields.next().toString();
-            row.note = fields.next().toString();
-            m_rows.append(row);
+    if (std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit)) {
+        m_text = std::move(*text);
+        // Bytes GBK cannot read (U+FFFD): writing them back would lose them.
+        m_complete = !m_text.contains(QChar::ReplacementCharacter);
+        TextFile::forEachLine(m_text, [this](QStringView line) {
+            if (!line.isEmpty() && line != u"|||")
+                m_entries.push_back({line, nullptr});
             return true;
         });
+    } else {
+        m_complete = !QFile::exists(path);
     }
     endResetModel();
 }
 
+PriceListRow PriceListModel::row(int index) const
+{
+    if (index < 0 || index >= rowCount())
+        return {};
+    const Entry &entry = m_entries[size_t(index)];
+    return entry.own ? *entry.own : splitLine(entry.line);
+}
+
 void PriceListModel::appendRow(const PriceListRow &row)
 {
-    beginInsertRows({}, int(m_rows.size()), int(m_rows.size()));
-    m_rows.append(row);
+    beginInsertRows({}, rowCount(), rowCount());
+    m_entries.push_back({{}, std::make_unique<PriceListRow>(row)});
     m_edited = true;
     endInsertRows();
 }
 
 void PriceListModel::replaceRow(int index, const PriceListRow &row)
 {
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= rowCount())
         return;
-    m_rows[index] = row;
+    m_entries[size_t(index)].own = std::make_unique<PriceListRow>(row);
     m_edited = true;
-    Q_EMIT dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
+    emitRowChanged(index);
 }
 
 void PriceListModel::removeListRow(int index)
 {
-    if (index < 0 || index >= m_rows.size())
+    if (index < 0 || index >= rowCount())
         return;
     beginRemoveRows({}, index, index);
-    m_rows.removeAt(index);
+    m_entries.erase(m_entries.begin() + index);
     m_edited = true;
     endRemoveRows();
+}
+
+void PriceListModel::emitRowChanged(int index)
+{
+    Q_EMIT dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
 }
 
 QString PriceListModel::fileText()
 {
     QString text;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        PriceListRow &row = m_rows[i];
-        const PriceListRow written{CatalogFieldText(row.category), CatalogFieldText(row.corp),
-                                   CatalogFieldText(row.model), CatalogFieldText(row.price),
-                                   CatalogFieldText(row.note)};
-        if (written != row) {
-            row = written;
-            Q_EMIT dataChanged(index(int(i), 0), index(int(i), ColumnCount - 1));
+    text.reserve(m_text.size() + 64);
+    for (int i = 0; i < rowCount(); ++i) {
+        Entry &entry = m_entries[size_t(i)];
+        // A read line of exactly five fields without a line feed is written as it was read.
+        if (!entry.own && entry.line.count(u'|') == 4 && !entry.line.contains(u'\n')) {
+            text += entry.line;
+            text += QStringLiteral("\r\n");
+            continue;
         }
-        text += row.corp + QLatin1Char('|') + row.model + QLatin1Char('|') + row.price + QLatin1Char('|')
-            + row.category + QLatin1Char('|') + row.note + QStringLiteral("\r\n");
+        const PriceListRow shown = row(i);
+        const PriceListRow written = writtenRow(shown);
+        if (written != shown) {
+            entry.own = std::make_unique<PriceListRow>(written);
+            emitRowChanged(i);
+        }
+        text += written.corp + QLatin1Char('|') + written.model + QLatin1Char('|') + written.price
+            + QLatin1Char('|') + written.category + QLatin1Char('|') + written.note + QStringLiteral("\r\n");
     }
     return text;
 }
@@ -95,7 +141,7 @@ bool PriceListModel::save(const QString &path, WriteFailure *failure)
 
 int PriceListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_entries.size());
 }
 
 int PriceListModel::columnCount(const QModelIndex &parent) const
@@ -103,8 +149,11 @@ int PriceListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString PriceListModel::field(const PriceListRow &row, int column)
+QString PriceListModel::field(const Entry &entry, int column)
 {
+    if (!entry.own)
+        return GetFieldView(u"|", entry.line, lineField(column)).toString();
+    const PriceListRow &row = *entry.own;
     switch (column) {
     case Category: return row.category;
     case Corp: return row.corp;
@@ -116,13 +165,13 @@ QString PriceListModel::field(const PriceListRow &row, int column)
 
 QVariant PriceListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const PriceListRow &row = m_rows[index.row()];
+    const Entry &entry = m_entries[size_t(index.row())];
     if (role == Qt::DisplayRole)
-        return field(row, index.column());
+        return field(entry, index.column());
     if (role == Qt::ToolTipRole)
-        return row.note;
+        return field(entry, Note);
     return {};
 }
 

@@ -3,8 +3,11 @@
 #include "platform/writefailure.h"
 
 #include <QAbstractTableModel>
-#include <QList>
 #include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <vector>
 
 // One entry of a price list, five texts kept as read or typed.
 struct PriceListRow {
@@ -20,6 +23,10 @@ struct PriceListRow {
 // A price list (price.nte or priceself.nte) as the settings centre edits it: the rows in file
 // order, shown as a report list (类别, 品牌, 型号, 价格, 备注; the note is also each row's tool
 // tip), and written back whole.
+//
+// A row read from the file stays its line of the file's text, split into fields only when one is
+// asked for (the view asks for the rows it draws), so a list of a hundred thousand lines opens
+// for little more than reading the file. A row typed in the editor keeps its five texts.
 //
 // A list that did not load completely (the file exists but could not be read, or a line held
 // bytes that are not GBK) is only written back once it was edited: unedited, saving leaves the
@@ -39,8 +46,7 @@ public:
     bool loadedCompletely() const { return m_complete; }
     bool isEdited() const { return m_edited; }
 
-    const QList<PriceListRow> &rows() const { return m_rows; }
-    PriceListRow row(int index) const { return m_rows.value(index); }
+    PriceListRow row(int index) const;
     void appendRow(const PriceListRow &row);
     void replaceRow(int index, const PriceListRow &row);
     void removeListRow(int index);
@@ -61,9 +67,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    static QString field(const PriceListRow &row, int column);
+    // A row: its line in m_text as read, or its own texts once typed (or once the writer changed
+    // what the line held).
+    struct Entry {
+        QStringView line;
+        std::unique_ptr<PriceListRow> own;
+    };
 
-    QList<PriceListRow> m_rows;
+    static QString field(const Entry &entry, int column);
+    void emitRowChanged(int index);
+
+    QString m_text; // the file as read: the read rows' lines point into it
+    std::vector<Entry> m_entries;
     bool m_complete = true;
     bool m_edited = false;
 };

@@ -3,6 +3,8 @@
 #include "app/categorylist.h"
 #include "app/pricetext.h"
 
+#include <algorithm>
+
 PriceListPage::PriceListPage(const CorpNameTable &corpNames, QObject *parent)
     : QObject(parent), m_corpNames(corpNames)
 {
@@ -104,10 +106,12 @@ PriceListPage::EditResult PriceListPage::remove()
 {
     if (m_selectedRow < 0 || m_selectedRow >= m_list.rowCount())
         return EditResult::NoRow;
-    m_list.removeListRow(m_selectedRow);
+    const int removed = m_selectedRow;
+    m_list.removeListRow(removed);
     m_selectedRow = -1;
     m_rowCategory.reset();
     m_rowCorp.reset();
+    clickRow(std::min(removed, m_list.rowCount() - 1));
     Q_EMIT edited();
     return EditResult::Done;
 }

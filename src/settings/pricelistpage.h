@@ -51,7 +51,9 @@ public:
     // a price the catalogue will load (ParsePriceText) and otherwise change nothing.
     EditResult add();
     EditResult modify();
-    // Delete removes the selected row; NoRow when none is selected.
+    // Delete removes the selected row; the row that takes its place (the one before it when it
+    // was the last) is then the selected row and shows in the editor, as a list highlights it.
+    // NoRow when none is selected.
     EditResult remove();
 
 Q_SIGNALS:

@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,12 +14,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 PriceListPageWidget::PriceListPageWidget(PriceListPage &page, const QString &frameCaption, QWidget *parent)
     : QWidget(parent), m_page(page)
 {
+    // The list takes the page's whole height (ten rows and more), the editor a narrow column
+    // beside it.
     auto *frame = new QGroupBox(frameCaption, this);
     m_list = new QTreeView(frame);
     m_list->setAccessibleName(frameCaption);
@@ -29,26 +33,28 @@ PriceListPageWidget::PriceListPageWidget(PriceListPage &page, const QString &fra
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setModel(page.list());
-    m_list->header()->setStretchLastSection(false);
-    m_list->header()->resizeSection(PriceListModel::Category, Twips::toPixels(1000));
-    m_list->header()->resizeSection(PriceListModel::Corp, Twips::toPixels(1000));
-    m_list->header()->resizeSection(PriceListModel::Model, Twips::toPixels(2600));
-    m_list->header()->resizeSection(PriceListModel::Price, Twips::toPixels(700));
-    m_list->header()->setSectionHidden(PriceListModel::Note, true); // the note shows as the row's tip
-    m_list->header()->setSectionResizeMode(PriceListModel::Model, QHeaderView::Stretch);
+    QHeaderView *header = m_list->header();
+    header->setStretchLastSection(false);
+    header->setSectionHidden(PriceListModel::Note, true); // the note shows as the row's tip
+    header->setSectionResizeMode(PriceListModel::Model, QHeaderView::Stretch);
+    sizeColumns();
     auto *frameLayout = new QVBoxLayout(frame);
-    frameLayout->setContentsMargins(4, 2, 4, 4);
+    frameLayout->setContentsMargins(3, 2, 3, 3);
     frameLayout->addWidget(m_list);
 
     m_category = new QComboBox(this);
     m_category->addItems(CategoryList());
     m_corp = new QComboBox(this);
+    for (QComboBox *box : {m_category, m_corp}) {
+        // As wide as the column gives; the open list is as wide as its longest entry.
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(1);
+    }
     m_model = new QLineEdit(this);
     m_price = new QLineEdit(this);
     m_note = new QPlainTextEdit(this);
     m_note->setTabChangesFocus(true);
     m_note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_note->setFixedHeight(Twips::toPixels(600));
     m_add = new QPushButton(QStringLiteral("添加(&A)"), this);
     m_modify = new QPushButton(QStringLiteral("修改(&M)"), this);
     m_delete = new QPushButton(QStringLiteral("删除(&D)"), this);
@@ -58,58 +64,93 @@ PriceListPageWidget::PriceListPageWidget(PriceListPage &page, const QString &fra
         l->setBuddy(buddy);
         return l;
     };
-    auto *editor = new QGridLayout;
-    editor->setContentsMargins(0, 0, 0, 0);
-    editor->setVerticalSpacing(3);
-    editor->addWidget(label(QStringLiteral("类别："), m_category), 0, 0);
-    editor->addWidget(m_category, 0, 1);
-    editor->addWidget(label(QStringLiteral("品牌："), m_corp), 0, 2);
-    editor->addWidget(m_corp, 0, 3, 1, 2);
-    editor->addWidget(label(QStringLiteral("型号："), m_model), 1, 0);
-    editor->addWidget(m_model, 1, 1);
-    editor->addWidget(label(QStringLiteral("价格："), m_price), 1, 2);
-    editor->addWidget(m_price, 1, 3);
-    editor->addWidget(new QLabel(QStringLiteral("元"), this), 1, 4);
-    editor->addWidget(label(QStringLiteral("备注："), m_note), 2, 0, Qt::AlignTop);
-    editor->addWidget(m_note, 2, 1, 1, 4);
-    editor->setColumnStretch(1, 3);
-    editor->setColumnStretch(3, 2);
+    auto *fields = new QGridLayout;
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setHorizontalSpacing(2);
+    fields->setVerticalSpacing(2);
+    fields->addWidget(label(QStringLiteral("类别："), m_category), 0, 0);
+    fields->addWidget(m_category, 0, 1, 1, 2);
+    fields->addWidget(label(QStringLiteral("品牌："), m_corp), 1, 0);
+    fields->addWidget(m_corp, 1, 1, 1, 2);
+    fields->addWidget(label(QStringLiteral("型号："), m_model), 2, 0);
+    fields->addWidget(m_model, 2, 1, 1, 2);
+    fields->addWidget(label(QStringLiteral("价格："), m_price), 3, 0);
+    fields->addWidget(m_price, 3, 1);
+    fields->addWidget(new QLabel(QStringLiteral("元"), this), 3, 2);
+    fields->addWidget(label(QStringLiteral("备注："), m_note), 4, 0, Qt::AlignTop);
+    fields->addWidget(m_note, 4, 1, 1, 2);
+    fields->setRowStretch(4, 1);
+    fields->setColumnStretch(1, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_add);
-    buttons->addWidget(m_modify);
-    buttons->addWidget(m_delete);
+    auto *editor = new QWidget(this);
+    editor->setFixedWidth(Twips::toPixels(1950));
+    auto *editorLayout = new QVBoxLayout(editor);
+    editorLayout->setContentsMargins(0, 0, 0, 0);
+    editorLayout->setSpacing(2);
+    editorLayout->addLayout(fields, 1);
+    for (QPushButton *button : {m_add, m_modify, m_delete})
+        editorLayout->addWidget(button);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 4, 6, 6);
-    layout->setSpacing(4);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(6);
     layout->addWidget(frame, 1);
-    layout->addLayout(editor);
-    layout->addLayout(buttons);
+    layout->addWidget(editor);
 
     connect(m_category, &QComboBox::activated, &page, &PriceListPage::selectCategory);
     connect(m_corp, &QComboBox::activated, &page, &PriceListPage::selectCorp);
-    connect(m_model, &QLineEdit::textEdited, &page, &PriceListPage::setModel);
-    connect(m_price, &QLineEdit::textEdited, &page, &PriceListPage::setPrice);
+    // The boxes' texts however they came (typed, an input method's commit, a screen reader).
+    connect(m_model, &QLineEdit::textChanged, &page, &PriceListPage::setModel);
+    connect(m_price, &QLineEdit::textChanged, &page, &PriceListPage::setPrice);
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_showing)
             m_page.setNote(m_note->toPlainText());
     });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) { m_page.clickRow(current.isValid() ? current.row() : -1); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        // The row the editor works on is the highlighted one, however it became current (the
+        // keyboard's focus arriving in the list makes the first row current without selecting it).
+        if (current.isValid() && !m_list->selectionModel()->isRowSelected(current.row()))
+            m_list->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_page.clickRow(current.isValid() ? current.row() : -1);
+    });
     connect(m_list, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { m_page.clickRow(index.row()); });
-    connect(m_add, &QPushButton::clicked, this, [this] { tell(m_page.add()); });
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        const PriceListPage::EditResult result = m_page.add();
+        if (result == PriceListPage::EditResult::Done) // the new row shows; the selection stays
+            m_list->scrollTo(m_page.list()->index(m_page.list()->rowCount() - 1, 0));
+        tell(result);
+    });
     connect(m_modify, &QPushButton::clicked, this, [this] {
         tell(m_page.modify());
         m_list->setFocus();
     });
     connect(m_delete, &QPushButton::clicked, this, [this] {
         tell(m_page.remove());
+        // The highlighted row is the one the page now has selected.
+        m_list->setCurrentIndex(m_page.list()->index(m_page.selectedRow(), 0));
         m_list->setFocus();
     });
     connect(&page, &PriceListPage::editorChanged, this, &PriceListPageWidget::showEditor);
     showEditor();
+}
+
+void PriceListPageWidget::sizeColumns()
+{
+    // Category, manufacturer and price as wide as their longest usual texts; the model takes the
+    // rest (a longer one shows whole in the model box when its row is clicked).
+    const QFontMetrics metrics(m_list->font());
+    const int margins = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1) + 2;
+    QHeaderView *header = m_list->header();
+    header->resizeSection(PriceListModel::Category, metrics.horizontalAdvance(QStringLiteral("机箱电源")) + margins);
+    header->resizeSection(PriceListModel::Corp, metrics.horizontalAdvance(QStringLiteral("酷冷至尊")) + margins);
+    header->resizeSection(PriceListModel::Price, metrics.horizontalAdvance(QStringLiteral("-32768")) + margins);
+}
+
+void PriceListPageWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) // the window's font reaches the page once it is placed
+        sizeColumns();
 }
 
 void PriceListPageWidget::showEditor()

@@ -29,7 +29,11 @@ public:
     QPushButton *modifyButton() const { return m_modify; }
     QPushButton *deleteButton() const { return m_delete; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void sizeColumns();
     void showEditor();
     void tell(PriceListPage::EditResult result);
 

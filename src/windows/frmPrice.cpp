@@ -75,7 +75,7 @@ frmPrice::frmPrice(QWidget *parent)
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &frmPrice::ShowPriceList);
     connect(ListView1, &QAbstractItemView::doubleClicked, this, &frmPrice::CopyPriceToDesigner);
-    connect(Check1, &QCheckBox::clicked, this, [this](bool ticked) {
+    connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) {
         windowToumin(ticked ? TranslucentOpacity : 255);
     });
     connect(cmdExit, &skinButton::Click, this, &QWidget::close);

@@ -2,8 +2,9 @@
 
 #include "app/catalogcorpcell.h"
 
-PriceTableModel::PriceTableModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent)
-    : QAbstractTableModel(parent), m_corpNames(corpNames), m_catalog(catalog)
+PriceTableModel::PriceTableModel(const CorpNameTable &indexedCorpNames, const PriceCatalogTable &catalog,
+                                 QObject *parent)
+    : QAbstractTableModel(parent), m_indexedCorpNames(indexedCorpNames), m_catalog(catalog)
 {
 }
 
@@ -11,8 +12,8 @@ void PriceTableModel::showCategory(int part)
 {
     beginResetModel();
     m_part = part;
-    const bool known = part >= 0 && part < PartCount && m_corpNames[part];
-    m_names = known ? *m_corpNames[part] : QStringList();
+    const bool known = part >= 0 && part < PartCount && m_indexedCorpNames[part];
+    m_names = known ? *m_indexedCorpNames[part] : QStringList();
     m_places = PriceListPlaces(m_catalog, part);
     endResetModel();
 }

@@ -11,18 +11,22 @@
 // row's tip. The texts are read from the catalogue as the view asks for them, so choosing a
 // category costs one pass over its cells, however many models it has.
 //
-// A model filed under a manufacturer position that the category's CorpNames row no longer reaches
-// (the settings centre shortened it during the run) is listed with an empty manufacturer, as is
-// one whose cell a pick of that name does not find (CatalogCorpCell: the name's first entry).
+// The manufacturer names come from `indexedCorpNames`, the table the catalogue was loaded with
+// (for the program's catalogue CatalogCorpNames(), which the settings centre does not touch), so a
+// model is always listed under the manufacturer it was filed for, however the manufacturer page
+// reordered or shortened CorpNames() during the run. A model filed under a position that table
+// does not reach (a catalogue built by hand) is listed with an empty manufacturer, as is one whose
+// cell a pick of that name does not find (CatalogCorpCell: the name's first entry).
 class PriceTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column { CorpColumn, ModelColumn, PriceColumn, NoteColumn, ColumnCount };
 
-    PriceTableModel(const CorpNameTable &corpNames, const PriceCatalogTable &catalog, QObject *parent = nullptr);
+    PriceTableModel(const CorpNameTable &indexedCorpNames, const PriceCatalogTable &catalog,
+                    QObject *parent = nullptr);
 
-    // Lists category `part`, with the manufacturer names its CorpNames row holds at this moment.
+    // Lists category `part`, with the names of its row in the table the catalogue was loaded with.
     void showCategory(int part);
     int category() const { return m_part; }
 
@@ -39,7 +43,7 @@ public:
 private:
     const CatalogModel &entry(int row) const;
 
-    const CorpNameTable &m_corpNames;
+    const CorpNameTable &m_indexedCorpNames;
     const PriceCatalogTable &m_catalog;
     int m_part = -1;
     QStringList m_names;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "platform/desktopfiletypes.h"
+#include "platform/programdir.h"
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the settings centre's tests share: a file's bytes, and a settings store and registry of
@@ -38,4 +41,22 @@ struct FreshSettings {
     DesktopFileTypes::ScopedToolRunner toolRunner;
     SettingsStore::ScopedFilePath settingsFile;
     Registry::ScopedHivePath hive;
+};
+
+// What each test function of a settings-centre window starts from: fresh settings as above, a
+// program folder of its own (the files OK writes land there) and a message box that records what
+// it shows and answers as scripted.
+struct SettingsWindowFixture {
+    SettingsWindowFixture(const QDir &folder, int round)
+        : settings(folder, round), programDir(dir.path()), boxes(std::make_unique<ScriptedMessageBox>()),
+          box(static_cast<ScriptedMessageBox &>(*boxes))
+    {
+    }
+    QString file(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    FreshSettings settings;
+    QTemporaryDir dir;
+    ProgramDir::ScopedDirectory programDir;
+    ScopedService<MessageBoxService> boxes;
+    ScriptedMessageBox &box;
 };

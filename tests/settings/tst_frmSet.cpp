@@ -35,14 +35,11 @@ class tst_frmSet : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
-    std::optional<FreshSettings> m_settings;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::optional<SettingsWindowFixture> m_fixture;
     ScriptedMessageBox *m_box = nullptr;
     int m_round = 0;
 
-    QString file(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    QString file(const char *name) const { return m_fixture->file(name); }
 
     // The panel shown, by tab: 1 Picture1, 2 Picture3, 3 Picture4, 4 Picture5, 5 Picture2.
     static int shownPage(frmSet &window)
@@ -67,21 +64,17 @@ class tst_frmSet : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_settings.emplace(QDir(m_home.path()), ++m_round);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
+        m_fixture.emplace(QDir(m_home.path()), ++m_round);
+        m_box = &m_fixture->box;
         CorpNames() = {};
         CorpNames()[0] = QStringList{"英特尔", "AMD"};
         CorpNames()[5] = QStringList{"七彩虹"};
         TextFile::writeWhole(file("corp.nte"), QStringLiteral("英特尔|AMD"));
         TextFile::writeWhole(file("price.nte"), QStringLiteral("英特尔|酷睿 i5-12400F|699|CPU|盒装\r\nAMD|锐龙 5 5600|799|CPU|\r\n"));
         TextFile::writeWhole(file("priceself.nte"), QString());
-        auto box = std::make_unique<ScriptedMessageBox>();
-        m_box = box.get();
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::move(box));
     }
 
-    void cleanup() { m_boxes.reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void theWindowAsItOpens()
     {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,31 @@ private Q_SLOTS:
         // The rows keep what was written.
         QCOMPARE(list.row(0).corp, QStringLiteral("In｜tel"));
         QCOMPARE(list.row(0).note, QStringLiteral("第一行 第二行 第三｜行"));
+    }
+
+    // Rows read and rows typed written together: a read line is written as it was read unless the
+    // writer must change it (a line feed inside, a "|" typed), and the changed rows then show
+    // what was written.
+    void readAndTypedRowsWrittenTogether()
+    {
+        writeBytes(path(), gbk(QStringLiteral("Intel|i5|1200|CPU|盒装\r\nAMD|R5|900|CPU|两\n行\r\nVIA|C3|100|CPU|\r\n")));
+        PriceListModel list;
+        list.load(path());
+        QCOMPARE(list.row(1).note, QStringLiteral("两\n行"));
+        list.replaceRow(2, {"CPU", "VIA", "C7", "150", "新"});
+        list.appendRow({"内存", "金士顿", "8G", "199", "a|b"});
+        QCOMPARE(list.data(list.index(3, PriceListModel::Note)).toString(), QStringLiteral("a|b"));
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        QVERIFY(list.save(path()));
+        QCOMPARE(readBytes(path()), gbk(QStringLiteral("Intel|i5|1200|CPU|盒装\r\nAMD|R5|900|CPU|两 行\r\n"
+                                                       "VIA|C7|150|CPU|新\r\n金士顿|8G|199|内存|a｜b\r\n\r\n")));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[0][0].value<QModelIndex>().row(), 1);
+        QCOMPARE(changed[1][0].value<QModelIndex>().row(), 3);
+        QCOMPARE(list.data(list.index(1, PriceListModel::Note)).toString(), QStringLiteral("两 行"));
+        QCOMPARE(list.row(3).note, QStringLiteral("a｜b"));
+        QCOMPARE(list.data(list.index(2, PriceListModel::Model)).toString(), QStringLiteral("C7"));
+        QCOMPARE(list.data(list.index(0, PriceListModel::Category), Qt::ToolTipRole).toString(), QStringLiteral("盒装"));
     }
 
     void anEmptyListIsOneEmptyLine()

@@ -164,8 +164,48 @@ private Q_SLOTS:
         QCOMPARE(page->remove(), PriceListPage::EditResult::Done);
         QCOMPARE(page->list()->rowCount(), 3);
         QCOMPARE(page->list()->row(1).corp, QStringLiteral("VIA"));
-        QCOMPARE(page->selectedRow(), -1);
         QCOMPARE(edited.count(), 1);
+    }
+
+    // After Delete the row in the removed one's place is selected and shown, so Modify and Delete
+    // work on it at once; after the last row, the one before it.
+    void deleteSelectsTheRowInItsPlace_data()
+    {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("shownModel");
+        QTest::newRow("first") << 0 << 0 << "TL-1";
+        QTest::newRow("middle") << 1 << 1 << "C3";
+        QTest::newRow("last") << 3 << 2 << "C3";
+    }
+    void deleteSelectsTheRowInItsPlace()
+    {
+        QFETCH(int, deleted);
+        QFETCH(int, selected);
+        QFETCH(QString, shownModel);
+        const auto page = newPage();
+        page->clickRow(deleted);
+        QCOMPARE(page->remove(), PriceListPage::EditResult::Done);
+        QCOMPARE(page->selectedRow(), selected);
+        QCOMPARE(page->model(), shownModel);
+        page->setPrice(QStringLiteral("1"));
+        QCOMPARE(page->modify(), PriceListPage::EditResult::Done);
+        QCOMPARE(page->list()->row(selected).price, QStringLiteral("1"));
+        QCOMPARE(page->remove(), PriceListPage::EditResult::Done);
+        QCOMPARE(page->list()->rowCount(), 2);
+    }
+
+    void deletingTheOnlyRowLeavesNoneSelected()
+    {
+        const auto page = newPage();
+        for (int i = 0; i < 4; ++i) {
+            page->clickRow(0);
+            QCOMPARE(page->remove(), PriceListPage::EditResult::Done);
+        }
+        QCOMPARE(page->list()->rowCount(), 0);
+        QCOMPARE(page->selectedRow(), -1);
+        QCOMPARE(page->remove(), PriceListPage::EditResult::NoRow);
+        QCOMPARE(page->modify(), PriceListPage::EditResult::NoRow);
     }
 };
 

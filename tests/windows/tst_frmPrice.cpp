@@ -10,6 +10,7 @@
 #include "app/catalogcorpcell.h"
 #include "windows/toolwindows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,24 @@ private Q_SLOTS:
         QVERIFY(qAbs(viewer().windowOpacity() - 180.0 / 255) < 0.01);
         QTest::mouseClick(box, Qt::LeftButton);
         QCOMPARE(viewer().windowOpacity(), 1.0);
+    }
+
+    // The window follows the box's state however it was set: a screen reader's toggle action or a
+    // state set from elsewhere, not only a mouse click.
+    void translucencyFollowsTheBoxState()
+    {
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        QCheckBox *box = viewer().Check1;
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(access && access->actionInterface());
+        access->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(box->isChecked());
+        QVERIFY(qAbs(viewer().windowOpacity() - 180.0 / 255) < 0.01);
+        box->setChecked(false);
+        QCOMPARE(viewer().windowOpacity(), 1.0);
+        box->setChecked(true);
+        QVERIFY(qAbs(viewer().windowOpacity() - 180.0 / 255) < 0.01);
     }
 
     void noTranslucencyDisablesTheBoxQuietly()
