@@ -155,7 +155,9 @@ void frmSet::showSelectedPage()
 
 void frmSet::Command1_Click()
 {
-    const SettingsCentre::OkResult result = m_centre.ok();
+    const SettingsCentre::OkResult result = m_centre.ok([this](const QString &question) {
+        return MsgBox(question, MessageIcon::Question, MessageButtons::YesNo, this) == MessageAnswer::Yes;
+    });
     for (const QString &failure : result.failures)
         MsgBox(failure, MessageIcon::Exclamation, MessageButtons::Ok, this);
     if (!result.closes())

@@ -17,6 +17,7 @@ void PriceListModel::load(const QString &path)
     m_rows.clear();
     m_edited = false;
     m_complete = true;
+    m_unreadableLines = 0;
     const std::optional<QString> text = TextFile::readText(path);
     if (!text) {
         m_complete = !QFile::exists(path);
@@ -24,8 +25,10 @@ void PriceListModel::load(const QString &path)
         TextFile::forEachLine(*text, [this](QStringView line) {
             if (line.isEmpty() || line == u"|||")
                 return true;
-            if (line.contains(QChar::ReplacementCharacter))
+            if (line.contains(QChar::ReplacementCharacter)) {
                 m_complete = false; // bytes GBK cannot read: writing them back would lose them
+                ++m_unreadableLines;
+            }
             FieldReader fields(u"|", line);
             PriceListRow row;
             row.corp = fields.next().toString();
@@ -89,7 +92,11 @@ bool PriceListModel::save(const QString &path, WriteFailure *failure)
 {
     if (!m_complete && !m_edited)
         return true;
-    return TextFile::writeWhole(path, fileText(), failure);
+    if (!TextFile::writeWhole(path, fileText(), failure))
+        return false;
+    m_complete = true;
+    m_unreadableLines = 0;
+    return true;
 }
 
 int PriceListModel::rowCount(const QModelIndex &parent) const

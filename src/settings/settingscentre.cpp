@@ -1,10 +1,10 @@
 #include "settings/settingscentre.h"
 
 #include "platform/programdir.h"
+#include "platform/settingsstore.h"
 #include "platform/writefailure.h"
 #include "settings/documentassociation.h"
-
-#include <functional>
+#include "settings/partlyreadlist.h"
 
 QString SettingsCentre::changesTakeEffectMessage()
 {
@@ -41,7 +41,14 @@ void SettingsCentre::setOption(int option, int state)
     markChanged();
 }
 
-SettingsCentre::OkResult SettingsCentre::ok()
+void SettingsCentre::keepFileUnlessConsented(PriceListPage &page, const QString &path, const WriteConsent &consent)
+{
+    const PriceListModel &list = *page.list();
+    if (list.overwritesUnreadText() && !consent(PartlyReadListQuestion(path, list.unreadableLines())))
+        page.load(path);
+}
+
+SettingsCentre::OkResult SettingsCentre::ok(const WriteConsent &consent)
 {
     OkResult result;
     const auto attempt = [&result](const QString &name, const std::function<bool(const QString &, WriteFailure *)> &write) {
@@ -50,15 +57,20 @@ SettingsCentre::OkResult SettingsCentre::ok()
         if (!write(path, &failure))
             result.failures << QStringLiteral("无法写入文件 %1，这个文件保持原样。\n原因：%2。").arg(path, WriteFailureText(failure));
     };
-    m_options.save();
-    AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
-    attempt(QStringLiteral("down.htm"), [this](const QString &path, WriteFailure *failure) {
-        return m_pricePages.SavePrice(path, failure);
-    });
-    attempt(QStringLiteral("price.nte"), [this](const QString &path, WriteFailure *failure) {
+    {
+        const SettingsStore::ScopedBatch oneWrite; // the settings file is written once per OK
+        m_options.save();
+        AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
+        attempt(QStringLiteral("down.htm"), [this](const QString &path, WriteFailure *failure) {
+            return m_pricePages.SavePrice(path, failure);
+        });
+    }
+    attempt(QStringLiteral("price.nte"), [this, &consent](const QString &path, WriteFailure *failure) {
+        keepFileUnlessConsented(m_system, path, consent);
         return m_system.list()->save(path, failure);
     });
-    attempt(QStringLiteral("priceself.nte"), [this](const QString &path, WriteFailure *failure) {
+    attempt(QStringLiteral("priceself.nte"), [this, &consent](const QString &path, WriteFailure *failure) {
+        keepFileUnlessConsented(m_self, path, consent);
         return m_self.list()->save(path, failure);
     });
     attempt(QStringLiteral("corp.nte"), [this](const QString &path, WriteFailure *failure) {
