@@ -108,8 +108,9 @@ frmSet::frmSet(QWidget *parent)
         Check1[i] = new QCheckBox(StartupOptions::caption(i), options);
         Check1[i]->setCheckState(boxState(m_centre.options().state(i)));
         optionsLayout->addWidget(Check1[i]);
-        connect(Check1[i], &QCheckBox::clicked, this, [this, i] {
-            m_centre.setOption(i, optionState(Check1[i]->checkState()));
+        // Every change of state counts, however it came (a click, a key, a screen reader).
+        connect(Check1[i], &QCheckBox::stateChanged, this, [this, i](int state) {
+            m_centre.setOption(i, optionState(Qt::CheckState(state)));
         });
     }
     optionsLayout->addStretch();
