@@ -33,19 +33,24 @@ void SettingsCentre::load()
     m_manufacturers.checkFile(ProgramDir::file(QStringLiteral("corp.nte")));
     m_manufacturers.ShowCorpList(0);
     m_ifChanged = false;
+    m_optionChanged = false;
 }
 
 void SettingsCentre::setOption(int option, int state)
 {
     m_options.setState(option, state);
+    m_optionChanged = true;
     markChanged();
 }
 
 void SettingsCentre::keepFileUnlessConsented(PriceListPage &page, const QString &path, const WriteConsent &consent)
 {
     const PriceListModel &list = *page.list();
-    if (list.overwritesUnreadText() && !consent(PartlyReadListQuestion(path, list.unreadableLines())))
-        page.load(path);
+    if (!list.overwritesUnreadText() || consent(PartlyReadListQuestion(path, list.unreadableLines())))
+        return;
+    page.load(path);
+    // The dropped edits no longer count as a change.
+    m_ifChanged = m_optionChanged || m_system.list()->isEdited() || m_self.list()->isEdited();
 }
 
 SettingsCentre::OkResult SettingsCentre::ok(const WriteConsent &consent)
@@ -79,6 +84,7 @@ SettingsCentre::OkResult SettingsCentre::ok(const WriteConsent &consent)
     if (result.failures.isEmpty()) {
         result.showChangesMessage = m_ifChanged;
         m_ifChanged = false;
+        m_optionChanged = false;
     }
     return result;
 }

@@ -74,4 +74,5 @@ private:
     ManufacturerPage m_manufacturers;
     PricePageSettings m_pricePages;
     bool m_ifChanged = false;
+    bool m_optionChanged = false; // a start-up option, since loading or the last OK
 };

@@ -186,6 +186,7 @@ private Q_SLOTS:
         QCOMPARE(m_asked.size(), 1);
         QVERIFY(m_asked[0].contains(file("priceself.nte")));
         QVERIFY2(m_asked[0].contains(QStringLiteral(" 2 行")), qPrintable(m_asked[0]));
+        QCOMPARE(result.showChangesMessage, answer); // the dropped edit was the only change
         if (answer) {
             QCOMPARE(readBytes(file("priceself.nte")),
                      QByteArray("Intel|i5|1200|CPU|\r\nAMD|? 9|9|CPU|\r\nVIA|C? |1|CPU|\r\nIntel|i7|1200|CPU|\r\n\r\n"));
