@@ -4,13 +4,14 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace SettingsStore {
 namespace {
@@ -21,11 +22,27 @@ QString &overridePath()
     return path;
 }
 
-// Values the file could not take, kept for the rest of the run (nullopt: a key deleted).
-QHash<QString, std::optional<QString>> &unsaved()
+// A value to write, or nullopt for a key to delete, by "section/key".
+using Entries = QMap<QString, std::optional<QString>>;
+
+// Values the file could not take, kept for the rest of the run.
+Entries &unsaved()
 {
-    static QHash<QString, std::optional<QString>> values;
+    static Entries values;
     return values;
+}
+
+// The values of the batches open, written when the outermost one ends.
+Entries &batched()
+{
+    static Entries values;
+    return values;
+}
+
+int &batchDepth()
+{
+    static int depth = 0;
+    return depth;
 }
 
 FailureNotice &notice()
@@ -64,63 +81,82 @@ std::optional<QByteArray> content(const QString &path)
 // not notice when its buffered bytes fail to reach a full disk: it would put an empty file in
 // place of the settings. So it only writes when the disk has room for the whole new file, which
 // is at most the old one plus the new entry with every character escaped.
-bool roomFor(const QString &path, qint64 oldSize, const QString &entry)
+bool roomFor(const QString &path, qint64 oldSize, const Entries &entries)
 {
     const QStorageInfo storage(QFileInfo(path).absolutePath());
     if (!storage.isValid() || storage.isReadOnly())
         return true; // QSettings makes the folder, or fails and says so
     const qint64 block = qMax(storage.blockSize(), 1);
-    const qint64 newSize = oldSize + 6 * entry.size() + 16;
+    qint64 newSize = oldSize;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        newSize += 6 * (entry.key().size() + entry.value().value_or(QString()).size()) + 16;
     return storage.bytesAvailable() >= (newSize + block - 1) / block * block;
 }
 
-void failed(const QString &entryKey, const std::optional<QString> &value, WriteFailure failure)
+void failed(const Entries &entries, WriteFailure failure)
 {
-    unsaved().insert(entryKey, value);
+    unsaved().insert(entries);
     if (noticeGiven() || !notice())
         return;
     noticeGiven() = true;
     notice()(failure);
 }
 
-// Writes the value (or, for nullopt, the key's removal) to the file; see SaveSetting.
-bool store(const QString &entryKey, const std::optional<QString> &value)
+// Writes the values (a nullopt one: the key's removal) to the file in one go; see SaveSetting.
+bool write(const Entries &entries)
 {
     const QString path = filePath();
     // A missing folder is made; a read-only file stays as it is, also for root, whom QSettings
     // would let replace it.
     if (const WriteFailure why = WholeFile::refusal(path); why != WriteFailure::None && why != WriteFailure::NoFolder) {
-        failed(entryKey, value, why);
+        failed(entries, why);
         return false;
     }
     const std::optional<QByteArray> old = content(path);
-    if (!value && !QSettings(path, QSettings::IniFormat).contains(entryKey)) {
-        unsaved().remove(entryKey);
-        return true; // nothing to remove, nothing to write
+    QSettings settings(path, QSettings::IniFormat);
+    Entries changes;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (entry.value() || settings.contains(entry.key()))
+            changes.insert(entry.key(), entry.value());
+        else
+            unsaved().remove(entry.key()); // nothing to remove, nothing to write
     }
-    if (!roomFor(path, old ? old->size() : 0, entryKey + value.value_or(QString()))) {
-        failed(entryKey, value, WriteFailure::NoSpace);
+    if (changes.isEmpty())
+        return true;
+    if (!roomFor(path, old ? old->size() : 0, changes)) {
+        failed(changes, WriteFailure::NoSpace);
         return false;
     }
-    QSettings settings(path, QSettings::IniFormat);
-    if (value)
-        settings.setValue(entryKey, *value);
-    else
-        settings.remove(entryKey);
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
+        if (change.value())
+            settings.setValue(change.key(), *change.value());
+        else
+            settings.remove(change.key());
+    }
     settings.sync();
     if (settings.status() != QSettings::NoError) {
         const WriteFailure why = WholeFile::refusal(path);
-        failed(entryKey, value, why == WriteFailure::None ? WriteFailure::NoPermission : why);
+        failed(changes, why == WriteFailure::None ? WriteFailure::NoPermission : why);
         return false;
     }
     if (old && !old->isEmpty() && QFileInfo(path).size() == 0) {
         // The disk filled up between the check and the write: put the old settings back.
         WholeFile::write(path, *old);
-        failed(entryKey, value, WriteFailure::NoSpace);
+        failed(changes, WriteFailure::NoSpace);
         return false;
     }
-    unsaved().remove(entryKey);
+    for (auto change = changes.cbegin(); change != changes.cend(); ++change)
+        unsaved().remove(change.key());
     return true;
+}
+
+bool store(const QString &entryKey, const std::optional<QString> &value)
+{
+    if (batchDepth() > 0) {
+        batched().insert(entryKey, value);
+        return true;
+    }
+    return write({{entryKey, value}});
 }
 
 } // namespace
@@ -132,6 +168,17 @@ QString filePath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QLatin1Char('/') + QLatin1String(Application) + QLatin1Char('/')
         + QLatin1String(Application) + QStringLiteral(".ini");
+}
+
+ScopedBatch::ScopedBatch()
+{
+    ++batchDepth();
+}
+
+ScopedBatch::~ScopedBatch()
+{
+    if (--batchDepth() == 0)
+        write(std::exchange(batched(), {}));
 }
 
 ScopedFilePath::ScopedFilePath(const QString &path) : ScopedOverride(overridePath(), path)
@@ -152,9 +199,11 @@ void setFailureNotice(FailureNotice newNotice)
 QString GetSetting(const QString &section, const QString &name, const QString &defaultValue)
 {
     const QString entryKey = key(section, name);
-    const auto kept = unsaved().constFind(entryKey);
-    if (kept != unsaved().constEnd())
-        return kept->value_or(defaultValue);
+    for (const Entries *held : {&batched(), &unsaved()}) {
+        const auto kept = held->constFind(entryKey);
+        if (kept != held->constEnd())
+            return kept->value_or(defaultValue);
+    }
     const QSettings settings(filePath(), QSettings::IniFormat);
     const QVariant value = settings.value(entryKey);
     if (!value.isValid())

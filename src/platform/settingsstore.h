@@ -35,6 +35,18 @@ bool DeleteSetting(const QString &section, const QString &key);
 // The INI file in use.
 QString filePath();
 
+// Holds back the file writes of SaveSetting and DeleteSetting while it lives: their values read
+// back at once, and the file is written once, when the outermost batch ends. A file that cannot
+// be written then is handled as by SaveSetting, for every value of the batch (inside a batch the
+// two always answer true).
+class ScopedBatch {
+public:
+    ScopedBatch();
+    ~ScopedBatch();
+    ScopedBatch(const ScopedBatch &) = delete;
+    ScopedBatch &operator=(const ScopedBatch &) = delete;
+};
+
 // Uses another INI file while it lives (tests point it into a temporary folder); an empty path
 // means the default. Entering and leaving forget the values kept for the run and the notice given.
 class ScopedFilePath : public ScopedOverride<QString> {

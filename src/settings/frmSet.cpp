@@ -108,8 +108,9 @@ frmSet::frmSet(QWidget *parent)
         Check1[i] = new QCheckBox(StartupOptions::caption(i), options);
         Check1[i]->setCheckState(boxState(m_centre.options().state(i)));
         optionsLayout->addWidget(Check1[i]);
-        connect(Check1[i], &QCheckBox::clicked, this, [this, i] {
-            m_centre.setOption(i, optionState(Check1[i]->checkState()));
+        // Every change of state counts, however it came (a click, a key, a screen reader).
+        connect(Check1[i], &QCheckBox::stateChanged, this, [this, i](int state) {
+            m_centre.setOption(i, optionState(Qt::CheckState(state)));
         });
     }
     optionsLayout->addStretch();
@@ -155,7 +156,9 @@ void frmSet::showSelectedPage()
 
 void frmSet::Command1_Click()
 {
-    const SettingsCentre::OkResult result = m_centre.ok();
+    const SettingsCentre::OkResult result = m_centre.ok([this](const QString &question) {
+        return MsgBox(question, MessageIcon::Question, MessageButtons::YesNo, this) == MessageAnswer::Yes;
+    });
     for (const QString &failure : result.failures)
         MsgBox(failure, MessageIcon::Exclamation, MessageButtons::Ok, this);
     if (!result.closes())

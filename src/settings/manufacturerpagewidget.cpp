@@ -39,8 +39,7 @@ ManufacturerPageWidget::ManufacturerPageWidget(ManufacturerPage &page, QWidget *
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3, 1);
 
-    connect(m_category, &QComboBox::activated, &page, &ManufacturerPage::ShowCorpList);
+    connect(m_category, &QComboBox::currentIndexChanged, &page, &ManufacturerPage::ShowCorpList);
     connect(m_add, &QPushButton::clicked, this, [this] { m_page.add(m_name->text()); });
-    connect(m_name, &QLineEdit::returnPressed, m_add, &QPushButton::click);
     connect(m_delete, &QPushButton::clicked, this, [this] { m_page.remove(m_names->currentIndex().row()); });
 }

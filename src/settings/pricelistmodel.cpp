@@ -53,15 +53,19 @@ void PriceListModel::load(const QString &path)
     m_text.clear();
     m_edited = false;
     m_complete = true;
+    m_unreadableLines = 0;
     if (std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit)) {
         m_text = std::move(*text);
-        // Bytes GBK cannot read (U+FFFD): writing them back would lose them.
-        m_complete = !m_text.contains(QChar::ReplacementCharacter);
         TextFile::forEachLine(m_text, [this](QStringView line) {
-            if (!line.isEmpty() && line != u"|||")
-                m_entries.push_back({line, nullptr});
+            if (line.isEmpty() || line == u"|||")
+                return true;
+            // Bytes GBK cannot read (U+FFFD): writing them back would lose them.
+            if (line.contains(QChar::ReplacementCharacter))
+                ++m_unreadableLines;
+            m_entries.push_back({line, nullptr});
             return true;
         });
+        m_complete = m_unreadableLines == 0;
     } else {
         m_complete = !QFile::exists(path);
     }
@@ -136,7 +140,11 @@ bool PriceListModel::save(const QString &path, WriteFailure *failure)
 {
     if (!m_complete && !m_edited)
         return true;
-    return TextFile::writeWhole(path, fileText(), failure);
+    if (!TextFile::writeWhole(path, fileText(), failure))
+        return false;
+    m_complete = true;
+    m_unreadableLines = 0;
+    return true;
 }
 
 int PriceListModel::rowCount(const QModelIndex &parent) const

@@ -44,7 +44,12 @@ public:
     // gives an empty list.
     void load(const QString &path);
     bool loadedCompletely() const { return m_complete; }
+    // The lines holding bytes GBK cannot read (0 also when the file could not be read at all).
+    int unreadableLines() const { return m_unreadableLines; }
     bool isEdited() const { return m_edited; }
+    // Writing would replace what the list could not read of its file: it was edited after an
+    // incomplete load. The user is asked first (PartlyReadListQuestion).
+    bool overwritesUnreadText() const { return !m_complete && m_edited; }
 
     PriceListRow row(int index) const;
     void appendRow(const PriceListRow &row);
@@ -57,8 +62,9 @@ public:
     QString fileText();
 
     // Writes the list to `path` whole (the text, then one more CR LF: the file ends with an empty
-    // line). An incompletely loaded, unedited list is not written. False, with `error` set, when
-    // the file could not be written; the old file then stays as it was.
+    // line). An incompletely loaded, unedited list is not written; once written, the file holds
+    // the list whole. False, with `error` set, when the file could not be written; the old file
+    // then stays as it was.
     bool save(const QString &path, WriteFailure *failure = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -80,5 +86,6 @@ private:
     QString m_text; // the file as read: the read rows' lines point into it
     std::vector<Entry> m_entries;
     bool m_complete = true;
+    int m_unreadableLines = 0;
     bool m_edited = false;
 };

@@ -29,22 +29,28 @@ PricePageWidget::PricePageWidget(PricePageSettings &settings, QWidget *parent)
         label->setBuddy(box);
         layout->addWidget(label, 3 + i, 0);
         layout->addWidget(box, 3 + i, 1);
-        connect(box, &QLineEdit::textEdited, this, [this, i](const QString &text) { m_settings.setAddress(i, text); });
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString &text) { m_settings.setAddress(i, text); });
         m_addresses[i] = box;
     }
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(3 + PricePageCount, 1);
 
-    connect(m_default, &QRadioButton::clicked, this, [this] {
+    // The stored choice is shown first: an unknown stored mode stays the mode until an option is
+    // chosen. From then on the option that becomes checked, however, sets the mode.
+    (settings.ownAddresses() ? m_own : m_default)->setChecked(true);
+    showMode();
+    connect(m_default, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked)
+            return;
         m_settings.chooseDefaultPages();
         showMode();
     });
-    connect(m_own, &QRadioButton::clicked, this, [this] {
+    connect(m_own, &QRadioButton::toggled, this, [this](bool checked) {
+        if (!checked)
+            return;
         m_settings.chooseOwnAddresses();
         showMode();
     });
-    (settings.ownAddresses() ? m_own : m_default)->setChecked(true);
-    showMode();
 }
 
 void PricePageWidget::showMode()

@@ -1,10 +1,10 @@
 #include "settings/settingscentre.h"
 
 #include "platform/programdir.h"
+#include "platform/settingsstore.h"
 #include "platform/writefailure.h"
 #include "settings/documentassociation.h"
-
-#include <functional>
+#include "settings/partlyreadlist.h"
 
 QString SettingsCentre::changesTakeEffectMessage()
 {
@@ -33,15 +33,27 @@ void SettingsCentre::load()
     m_manufacturers.checkFile(ProgramDir::file(QStringLiteral("corp.nte")));
     m_manufacturers.ShowCorpList(0);
     m_ifChanged = false;
+    m_optionChanged = false;
 }
 
 void SettingsCentre::setOption(int option, int state)
 {
     m_options.setState(option, state);
+    m_optionChanged = true;
     markChanged();
 }
 
-SettingsCentre::OkResult SettingsCentre::ok()
+void SettingsCentre::keepFileUnlessConsented(PriceListPage &page, const QString &path, const WriteConsent &consent)
+{
+    const PriceListModel &list = *page.list();
+    if (!list.overwritesUnreadText() || consent(PartlyReadListQuestion(path, list.unreadableLines())))
+        return;
+    page.load(path);
+    // The dropped edits no longer count as a change.
+    m_ifChanged = m_optionChanged || m_system.list()->isEdited() || m_self.list()->isEdited();
+}
+
+SettingsCentre::OkResult SettingsCentre::ok(const WriteConsent &consent)
 {
     OkResult result;
     const auto attempt = [&result](const QString &name, const std::function<bool(const QString &, WriteFailure *)> &write) {
@@ -50,15 +62,20 @@ SettingsCentre::OkResult SettingsCentre::ok()
         if (!write(path, &failure))
             result.failures << RewriteFailureMessage(path, failure);
     };
-    m_options.save();
-    AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
-    attempt(QStringLiteral("down.htm"), [this](const QString &path, WriteFailure *failure) {
-        return m_pricePages.SavePrice(path, failure);
-    });
-    attempt(QStringLiteral("price.nte"), [this](const QString &path, WriteFailure *failure) {
+    {
+        const SettingsStore::ScopedBatch oneWrite; // the settings file is written once per OK
+        m_options.save();
+        AssociateImportedFormats(m_options.state(StartupOptions::DIYFile) == StartupOptions::Checked);
+        attempt(QStringLiteral("down.htm"), [this](const QString &path, WriteFailure *failure) {
+            return m_pricePages.SavePrice(path, failure);
+        });
+    }
+    attempt(QStringLiteral("price.nte"), [this, &consent](const QString &path, WriteFailure *failure) {
+        keepFileUnlessConsented(m_system, path, consent);
         return m_system.list()->save(path, failure);
     });
-    attempt(QStringLiteral("priceself.nte"), [this](const QString &path, WriteFailure *failure) {
+    attempt(QStringLiteral("priceself.nte"), [this, &consent](const QString &path, WriteFailure *failure) {
+        keepFileUnlessConsented(m_self, path, consent);
         return m_self.list()->save(path, failure);
     });
     attempt(QStringLiteral("corp.nte"), [this](const QString &path, WriteFailure *failure) {
@@ -67,6 +84,7 @@ SettingsCentre::OkResult SettingsCentre::ok()
     if (result.failures.isEmpty()) {
         result.showChangesMessage = m_ifChanged;
         m_ifChanged = false;
+        m_optionChanged = false;
     }
     return result;
 }

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 // The settings centre's rules without its window: the five pages' models, the loading, OK and
 // the closing question. Files live in the program's directory (ProgramDir).
 //
@@ -49,14 +51,22 @@ public:
         bool closes() const { return failures.isEmpty(); }
     };
 
-    // OK: the options, the association of .DIY and .DI4, the price pages and down.htm, price.nte,
-    // priceself.nte, corp.nte, each step run whatever became of the one before. When everything
-    // was written ifChanged goes back to 0 and the window may close; otherwise it stays open for
-    // another try, with ifChanged as it was.
-    OkResult ok();
+    // Asked before an edited price list is written over a file it could not read whole, with the
+    // question (PartlyReadListQuestion): true writes the list, false keeps the file as it is and
+    // drops that page's edits.
+    using WriteConsent = std::function<bool(const QString &question)>;
+
+    // OK: the options, the association of .DIY and .DI4, the price pages and down.htm (the
+    // settings file written once), price.nte, priceself.nte, corp.nte, each step run whatever
+    // became of the one before. When everything was written ifChanged goes back to 0 and the
+    // window may close; otherwise it stays open for another try, with ifChanged as it was.
+    OkResult ok(const WriteConsent &consent);
 
 private:
     void markChanged() { m_ifChanged = true; }
+    // Asks `consent` when the page's list would overwrite text it could not read, and on a No
+    // reloads the page from its file.
+    void keepFileUnlessConsented(PriceListPage &page, const QString &path, const WriteConsent &consent);
 
     StartupOptions m_options;
     PriceListPage m_system;
@@ -64,4 +74,5 @@ private:
     ManufacturerPage m_manufacturers;
     PricePageSettings m_pricePages;
     bool m_ifChanged = false;
+    bool m_optionChanged = false; // a start-up option, since loading or the last OK
 };

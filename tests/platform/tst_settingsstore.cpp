@@ -1,7 +1,9 @@
 #include "platform/settingsstore.h"
 #include "support/faultyfolder.h"
+#include "support/filereplacements.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,13 +81,51 @@ private Q_SLOTS:
         QVERIFY(!file.readAll().contains("secret-value"));
     }
 
+    // Inside a batch the values read back at once; the file is written once, when the outermost
+    // batch ends.
+    void aBatchWritesTheFileOnceAtItsEnd()
+    {
+        SettingsStore::SaveSetting("BlogIt", "pass", "old");
+        FileReplacements writes(SettingsStore::filePath());
+        QVERIFY(writes.watching());
+        {
+            const SettingsStore::ScopedBatch batch;
+            SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");
+            {
+                const SettingsStore::ScopedBatch inner;
+                SettingsStore::SaveSetting("SetBJ", "A 0", "http://example.com/");
+                SettingsStore::DeleteSetting("BlogIt", "pass");
+            }
+            SettingsStore::SaveSetting("Settings", "ShowSplash", " 1");
+            QCOMPARE(SettingsStore::GetSetting("Settings", "ShowSplash"), QString(" 1"));
+            QCOMPARE(SettingsStore::GetSetting("BlogIt", "pass", "gone"), QString("gone"));
+            QCOMPARE(writes.count(), 0);
+        }
+        QCOMPARE(writes.count(), 1);
+        const QSettings written(SettingsStore::filePath(), QSettings::IniFormat);
+        QCOMPARE(written.value("Settings/ShowSplash").toString(), QString(" 1"));
+        QCOMPARE(written.value("SetBJ/A 0").toString(), QString("http://example.com/"));
+        QVERIFY(!written.contains("BlogIt/pass"));
+    }
+
     // A settings file that cannot be written stays as it was, byte for byte; the values are kept
-    // for the run and the user is told once. (QSettings makes a vanished folder again.)
-    void aFaultKeepsTheFileAndTellsOnce_data() { addFaultRows(); }
+    // for the run and the user is told once, also when the values were batched. (QSettings makes
+    // a vanished folder again.)
+    void aFaultKeepsTheFileAndTellsOnce_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("batched");
+        for (const FaultCase &c : faultCases()) {
+            QTest::newRow(c.name) << c.fault << c.reason << false;
+            QTest::addRow("%s, batched", c.name) << c.fault << c.reason << true;
+        }
+    }
     void aFaultKeepsTheFileAndTellsOnce()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, reason);
+        QFETCH(bool, batched);
         const QByteArray old("[Settings]\nShowSplash=\" 1\"\n");
         FaultyFolder folder(fault, QStringLiteral("Velquin.ini"), old);
         if (!folder.available())
@@ -93,10 +133,14 @@ private Q_SLOTS:
         const SettingsStore::ScopedFilePath faultyFile(folder.filePath());
         QList<WriteFailure> notices;
         SettingsStore::setFailureNotice([&notices](WriteFailure failure) { notices << failure; });
+        std::optional<SettingsStore::ScopedBatch> batch;
+        if (batched)
+            batch.emplace();
         const bool first = SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");
         const bool second = SettingsStore::SaveSetting("Settings", "ShowDIYForm", QString(300, QChar(u'设')));
         const QString kept = SettingsStore::GetSetting("Settings", "ShowSplash");
         const bool third = SettingsStore::DeleteSetting("Settings", "ShowSplash");
+        batch.reset(); // the batch is written here
         folder.release();
         SettingsStore::setFailureNotice({});
 
@@ -108,7 +152,7 @@ private Q_SLOTS:
             QVERIFY(notices.isEmpty());
             return;
         }
-        QVERIFY(!first && !second && !third);
+        QCOMPARE(first || second || third, batched); // a batch can only tell later
         QCOMPARE(notices.size(), 1);
         QCOMPARE(WriteFailureText(notices[0]), reason);
         QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));

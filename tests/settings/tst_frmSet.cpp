@@ -16,6 +16,7 @@
 #include "settings/pricepagewidget.h"
 
 #include <QAccessible>
+#include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -210,6 +211,105 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
         QVERIFY(m_box->shown.isEmpty());
         QCOMPARE(CorpNames()[0], QStringList({"英特尔", "AMD", "VIA"}));
+    }
+
+    // A box ticked, an option chosen and an address set without a click or a keystroke (as a
+    // screen reader does) are what OK saves.
+    void aStateSetWithoutAClickIsWhatOkSaves()
+    {
+        frmSet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto act = [](QWidget *control, const QString &action) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            QVERIFY(accessible && accessible->actionInterface());
+            accessible->actionInterface()->doAction(action);
+        };
+        act(window.Check1[1], QAccessibleActionInterface::toggleAction());
+        QCOMPARE(window.Check1[1]->checkState(), Qt::Checked);
+        clickTab(window, 5);
+        act(window.pricePage->ownAddresses(), QAccessibleActionInterface::toggleAction());
+        QVERIFY(window.pricePage->ownAddresses()->isChecked());
+        QVERIFY(!window.pricePage->addressBox(0)->isReadOnly());
+        QAccessible::queryAccessibleInterface(window.pricePage->addressBox(0))
+            ->setText(QAccessible::Value, QStringLiteral("http://example.com/bj/1.htm"));
+        QCOMPARE(window.pricePage->addressBox(0)->text(), QStringLiteral("http://example.com/bj/1.htm"));
+
+        window.Command1->click();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(m_box->shown.size(), 1);
+        QCOMPARE(m_box->shown[0].text, QStringLiteral("您所做的改动将在下次启动Velquin后生效。"));
+        QCOMPARE(SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm")), QStringLiteral(" 1"));
+        QCOMPARE(SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes")), QStringLiteral("2"));
+        QCOMPARE(SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("A 0")),
+                 QStringLiteral("http://example.com/bj/1.htm"));
+        QVERIFY(TextFile::readText(file("down.htm")).value_or(QString()).contains(
+            QStringLiteral("<a href=\"http://example.com/bj/1.htm\">CPU</a>")));
+    }
+
+    // Enter is the window's OK everywhere, in the new-name box too: it does not add the name.
+    void enterInTheNewNameBoxIsOk()
+    {
+        frmSet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        clickTab(window, 4);
+        window.corpPage->nameBox()->setFocus();
+        QTest::keyClicks(window.corpPage->nameBox(), QStringLiteral("VIA"));
+        QTest::keyClick(window.corpPage->nameBox(), Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(CorpNames()[0], QStringList({"英特尔", "AMD"}));
+        QVERIFY(TextFile::readText(file("corp.nte")).value_or(QString()).startsWith(QStringLiteral("英特尔|AMD\r\n")));
+    }
+
+    // The manufacturer list shows the category the box holds, however it was chosen.
+    void theCategoryBoxChoosesTheList()
+    {
+        frmSet window;
+        window.corpPage->categoryBox()->setCurrentIndex(5);
+        QCOMPARE(window.centre().manufacturers().intCorpKind(), 5);
+        QCOMPARE(window.corpPage->names()->model()->rowCount(), 1);
+    }
+
+    // OK asks before an edited list is written over lines it could not read; No keeps the file
+    // byte for byte and drops the page's edits, Yes writes.
+    void okAsksBeforeWritingOverUnreadableLines_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("yes writes") << MessageAnswer::Yes;
+        QTest::newRow("no keeps the file") << MessageAnswer::No;
+    }
+    void okAsksBeforeWritingOverUnreadableLines()
+    {
+        QFETCH(MessageAnswer, answer);
+        const QByteArray bytes = TextFile::encode(QStringLiteral("英特尔|酷睿 i5-12400F|699|CPU|盒装\r\n"))
+            + "AMD|R\x81 |799|CPU|\r\n";
+        QFile::remove(file("price.nte"));
+        writeBytes(file("price.nte"), bytes);
+        frmSet window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        clickTab(window, 2);
+        PriceListPageWidget *page = window.systemPage;
+        QTest::mouseClick(page->list()->viewport(), Qt::LeftButton, {},
+                          page->list()->visualRect(page->list()->model()->index(0, 0)).center());
+        page->deleteButton()->click();
+        QCOMPARE(page->list()->model()->rowCount(), 1);
+        m_box->answers << answer;
+        window.Command1->click();
+        QVERIFY(!window.isVisible());
+        QVERIFY(m_box->shown.size() >= 1);
+        QCOMPARE(m_box->shown[0].icon, MessageIcon::Question);
+        QCOMPARE(m_box->shown[0].buttons, MessageButtons::YesNo);
+        QVERIFY(m_box->shown[0].text.contains(file("price.nte")));
+        QVERIFY(m_box->shown[0].text.contains(QStringLiteral(" 1 行")));
+        if (answer == MessageAnswer::Yes) {
+            QCOMPARE(readBytes(file("price.nte")), QByteArray("AMD|R? |799|CPU|\r\n\r\n"));
+        } else {
+            QCOMPARE(readBytes(file("price.nte")), bytes);
+            QCOMPARE(page->list()->model()->rowCount(), 2);
+        }
     }
 
     // After reordering the manufacturers in the same run, the designer still prices each by name.

@@ -114,12 +114,16 @@ private Q_SLOTS:
         PriceListModel list;
         list.load(path());
         QVERIFY(!list.loadedCompletely());
+        QCOMPARE(list.unreadableLines(), 1);
         QCOMPARE(list.rowCount(), 3);
+        QVERIFY(!list.overwritesUnreadText());
         QVERIFY(list.save(path()));
         QCOMPARE(readBytes(path()), bytes);
         list.removeListRow(1);
+        QVERIFY(list.overwritesUnreadText());
         QVERIFY(list.save(path()));
         QCOMPARE(readBytes(path()), gbk(QStringLiteral("Intel|i5|1200|CPU|\r\nVIA|C3|100|CPU|\r\n\r\n")));
+        QVERIFY(!list.overwritesUnreadText()); // the file now holds the list whole
     }
 
     void anUnreadableFileIsLeftAlone()
@@ -134,6 +138,7 @@ private Q_SLOTS:
         list.load(path());
         QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!list.loadedCompletely());
+        QCOMPARE(list.unreadableLines(), 0);
         QVERIFY(list.save(path()));
         QCOMPARE(readBytes(path()), QByteArray("Intel|i5|1200|CPU|\r\n"));
     }

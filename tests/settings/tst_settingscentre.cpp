@@ -5,9 +5,11 @@
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "settings/settingscentre.h"
+#include "support/filereplacements.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +27,18 @@ class tst_settingscentre : public QObject {
     CorpNameTable m_table;
     int m_round = 0;
 
+    QStringList m_asked; // the questions OK asked, answered with m_answer
+    bool m_answer = true;
+
     QString file(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+
+    SettingsCentre::OkResult ok(SettingsCentre &centre)
+    {
+        return centre.ok([this](const QString &question) {
+            m_asked << question;
+            return m_answer;
+        });
+    }
 
 private Q_SLOTS:
     void init()
@@ -33,6 +46,8 @@ private Q_SLOTS:
         m_settings.emplace(QDir(m_home.path()), ++m_round);
         m_dir = std::make_unique<QTemporaryDir>();
         m_programDir.emplace(m_dir->path());
+        m_asked.clear();
+        m_answer = true;
         m_table = {};
         m_table[0] = QStringList{"Intel", "AMD"};
         TextFile::writeWhole(file("corp.nte"), QStringLiteral("Intel|AMD"));
@@ -46,7 +61,7 @@ private Q_SLOTS:
         centre.load();
         QCOMPARE(centre.manufacturers().intCorpKind(), 0);
         QVERIFY(!centre.asksBeforeClosing());
-        const SettingsCentre::OkResult result = centre.ok();
+        const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(result.closes());
         QVERIFY(!result.showChangesMessage);
         QCOMPARE(SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowSplash")), QStringLiteral(" 1"));
@@ -55,6 +70,24 @@ private Q_SLOTS:
         QCOMPARE(readBytes(file("priceself.nte")), QByteArray("\r\n"));
         QCOMPARE(readBytes(file("corp.nte")).count("\r\n"), 20);
         QVERIFY(QFile::exists(file("down.htm")));
+        QVERIFY(m_asked.isEmpty());
+    }
+
+    // OK keeps its fourteen settings with one write of the settings file.
+    void okWritesTheSettingsFileOnce()
+    {
+        SettingsCentre centre(m_table);
+        centre.load();
+        centre.setOption(StartupOptions::ShowDIYForm, StartupOptions::Checked);
+        centre.pricePages().setAddress(8, QStringLiteral("http://example.com/9.htm"));
+        FileReplacements writes(SettingsStore::filePath());
+        QVERIFY(writes.watching());
+        QVERIFY(ok(centre).closes());
+        QCOMPARE(writes.count(), 1);
+        const QSettings written(SettingsStore::filePath(), QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("Settings/ShowDIYForm")).toString(), QStringLiteral(" 1"));
+        QCOMPARE(written.value(QStringLiteral("SetBJ/A 8")).toString(), QStringLiteral("http://example.com/9.htm"));
+        QCOMPARE(written.value(QStringLiteral("SetBJ/IfYes")).toString(), QStringLiteral("1"));
     }
 
     void aBoxTickedAndUntickedStillCounts()
@@ -64,7 +97,7 @@ private Q_SLOTS:
         centre.setOption(StartupOptions::ShowDetail, StartupOptions::Checked);
         centre.setOption(StartupOptions::ShowDetail, StartupOptions::Unchecked);
         QVERIFY(centre.asksBeforeClosing());
-        const SettingsCentre::OkResult result = centre.ok();
+        const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(result.closes());
         QVERIFY(result.showChangesMessage);
         QVERIFY(!centre.asksBeforeClosing());
@@ -79,7 +112,7 @@ private Q_SLOTS:
         centre.pricePages().chooseOwnAddresses();
         QVERIFY(!centre.asksBeforeClosing());
         QCOMPARE(m_table[0], QStringList({"Intel", "AMD", "VIA"})); // stored back, whatever follows
-        QVERIFY(!centre.ok().showChangesMessage);
+        QVERIFY(!ok(centre).showChangesMessage);
     }
 
     void aPriceListEditCounts()
@@ -100,7 +133,7 @@ private Q_SLOTS:
         SettingsCentre centre(m_table);
         centre.load();
         centre.setOption(StartupOptions::DIYFile, StartupOptions::Checked);
-        const SettingsCentre::OkResult result = centre.ok();
+        const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(!result.closes());
         QCOMPARE(result.failures.size(), 1);
         QVERIFY(result.failures[0].contains(file("down.htm")));
@@ -112,7 +145,7 @@ private Q_SLOTS:
                  QStringLiteral("Velquin.Document"));
 
         QVERIFY(QDir(file("down.htm")).removeRecursively());
-        const SettingsCentre::OkResult again = centre.ok();
+        const SettingsCentre::OkResult again = ok(centre);
         QVERIFY(again.closes());
         QVERIFY(again.showChangesMessage);
     }
@@ -139,8 +172,48 @@ private Q_SLOTS:
         writeBytes(file("price.nte"), bytes);
         SettingsCentre centre(m_table);
         centre.load();
-        QVERIFY(centre.ok().closes());
+        QVERIFY(ok(centre).closes());
         QCOMPARE(readBytes(file("price.nte")), bytes);
+        QVERIFY(m_asked.isEmpty());
+    }
+
+    // After an edit, OK first asks whether to write over the lines it could not read: Yes writes
+    // them with "?", No leaves the file byte for byte and drops the page's edits.
+    void anEditedListWithUnreadableLinesAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes writes") << true;
+        QTest::newRow("no keeps the file") << false;
+    }
+    void anEditedListWithUnreadableLinesAsksFirst()
+    {
+        QFETCH(bool, answer);
+        const QByteArray bytes = "Intel|i5|1200|CPU|\r\nAMD|\x81 9|9|CPU|\r\nVIA|C\x81 |1|CPU|\r\n";
+        writeBytes(file("priceself.nte"), bytes);
+        SettingsCentre centre(m_table);
+        centre.load();
+        PriceListPage &page = centre.selfList();
+        page.clickRow(0);
+        page.setModel(QStringLiteral("i7"));
+        QCOMPARE(page.add(), PriceListPage::EditResult::Done);
+        m_answer = answer;
+        const SettingsCentre::OkResult result = ok(centre);
+        QVERIFY(result.closes());
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY(m_asked[0].contains(file("priceself.nte")));
+        QVERIFY2(m_asked[0].contains(QStringLiteral(" 2 行")), qPrintable(m_asked[0]));
+        QCOMPARE(result.showChangesMessage, answer); // the dropped edit was the only change
+        if (answer) {
+            QCOMPARE(readBytes(file("priceself.nte")),
+                     QByteArray("Intel|i5|1200|CPU|\r\nAMD|? 9|9|CPU|\r\nVIA|C? |1|CPU|\r\nIntel|i7|1200|CPU|\r\n\r\n"));
+        } else {
+            QCOMPARE(readBytes(file("priceself.nte")), bytes);
+            QCOMPARE(page.list()->rowCount(), 3); // the edit is dropped
+            QVERIFY(!page.list()->isEdited());
+        }
+        QCOMPARE(readBytes(file("price.nte")), QByteArray("Intel|i5|1200|CPU|\r\n\r\n")); // read whole: no question
+        QVERIFY(ok(centre).closes()); // asked once: the file and the list now agree
+        QCOMPARE(m_asked.size(), 1);
     }
 };
 
