@@ -3,9 +3,9 @@
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "designer/examplefolder.h"
 #include "platform/fontdescription.h"
 #include "platform/palettecolour.h"
-#include "platform/programdir.h"
 #include "platform/twips.h"
 #include "windows/titlebanner.h"
 
@@ -56,7 +56,7 @@ frmExample::frmExample(QWidget *parent)
     connect(cmdCancel, &XButton::Click, this, &QWidget::close);
 
     // The window's load: the list as the file holds it now, showing the entry chosen last.
-    m_entries = ReadExampleList(ProgramDir::file(QStringLiteral("example/example.nte")));
+    m_entries = ReadExampleList(ExampleFolder() + QStringLiteral("/example.nte"));
     for (const ExampleEntry &entry : std::as_const(m_entries))
         lstExample->addItem(entry.title);
     if (intExIndex < m_entries.size())
@@ -75,7 +75,7 @@ void frmExample::OpenExample()
 {
     if (!DesignerWindow::settleUnsavedChanges())
         return;
-    const QString path = ProgramDir::file(QStringLiteral("example/") + m_entries.value(intExIndex).file);
+    const QString path = ExampleFolder() + QLatin1Char('/') + m_entries.value(intExIndex).file;
     close();
     DesignerWindow::show();
     DesignerWindow::model().setUseFile(path);

@@ -2,6 +2,8 @@
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "designer/frmDIY.h"
+#include "designer/vqcconfigfile.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
 #include "support/applicationfont.h"
@@ -9,16 +11,19 @@
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 #include "windows/frmExample.h"
 #include "windows/frmRecommend.h"
 #include "windows/openedwindow.h"
 #include "windows/toolwindows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -201,6 +206,45 @@ private Q_SLOTS:
         QVERIFY(!Forms::isLoaded<frmExample>());
         QVERIFY(TextFile::readText(mine).value_or(QString()).startsWith(QStringLiteral("我的|")));
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("示例"));
+    }
+
+    // Ctrl+S after an edit of an opened example asks for a name in the documents folder; the
+    // shop's example stays as shipped.
+    void savingAnEditedExampleKeepsTheShopsFile()
+    {
+        writeExamples({QStringLiteral("一|a.VQC|")});
+        QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("a.VQC")), vqcWithCorp("示例")));
+        const QByteArray shipped = WholeFile::read(examplePath(QStringLiteral("a.VQC"))).value_or(QByteArray());
+        openEntry(0);
+        QCOMPARE(DesignerWindow::model().UseFile(), examplePath(QStringLiteral("a.VQC")));
+        DesignerWindow::model().setText(DesignerField::Price, 0, QStringLiteral("250"));
+
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        const QString mine = QDir(documents).filePath(QStringLiteral("a.VQC"));
+        auto &dialogs = static_cast<ScriptedFileDialog &>(**m_dialogs);
+        dialogs.answers = {mine};
+        frmDIY &designer = Forms::get<frmDIY>();
+        auto *save = designer.findChild<QAction *>(QStringLiteral("mnuFileSave"));
+        QVERIFY(save);
+        QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        save->trigger();
+
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(dialogs.requests[0].folder, documents);
+        QCOMPARE(dialogs.requests[0].proposedName, QStringLiteral("a.VQC"));
+        QCOMPARE(WholeFile::read(examplePath(QStringLiteral("a.VQC"))), std::optional<QByteArray>(shipped));
+        QCOMPARE(VQCConfigFile::Read(mine).value_or(Configuration()).rows[0].price, QStringLiteral("250"));
+        QCOMPARE(DesignerWindow::model().UseFile(), mine);
+        QVERIFY(!DesignerWindow::model().IfSave());
+
+        // The user's own copy is saved in place from now on.
+        DesignerWindow::model().setText(DesignerField::Price, 0, QStringLiteral("260"));
+        save->trigger();
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(VQCConfigFile::Read(mine).value_or(Configuration()).rows[0].price, QStringLiteral("260"));
+        QCOMPARE(WholeFile::read(examplePath(QStringLiteral("a.VQC"))), std::optional<QByteArray>(shipped));
     }
 
     void shippedExamplesOpenWithTheirTotals()
