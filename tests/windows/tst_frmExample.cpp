@@ -5,6 +5,7 @@
 #include "designer/frmDIY.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/messagebox.h"
+#include "platform/gdi/colorref.h"
 #include "platform/programdir.h"
 #include "support/applicationfont.h"
 #include "support/scriptedfiledialog.h"
@@ -17,6 +18,7 @@
 #include "windows/openedwindow.h"
 #include "windows/toolwindows.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -275,8 +277,31 @@ private Q_SLOTS:
         openExamples();
         QCOMPARE(controlsInApplicationFont(examples()), QStringList());
         QCOMPARE(examples().lstExample->viewport()->font().families(), examples().font().families());
-        QCOMPARE(examples().lstExample->viewport()->palette().color(QPalette::Base), QColor(224, 240, 240));
-        QCOMPARE(examples().txtNote->viewport()->palette().color(QPalette::Base), QColor(240, 224, 224));
+    }
+
+    // The window, the list and the note box show the colours of the window's design, 0x00BBGGRR:
+    // checked on the pixels drawn, in a corner no text reaches.
+    void theWindowDrawsItsDesignColours_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("window") << "frmExample" << 0xFFEEEEu;
+        QTest::newRow("list") << "lstExample" << 0xF0F0E0u;
+        QTest::newRow("note") << "txtNote" << 0xF0E0E0u;
+    }
+    void theWindowDrawsItsDesignColours()
+    {
+        QFETCH(QString, control);
+        QFETCH(uint, colour);
+        writeExamples({QStringLiteral("经济入门配置|a.VQC|奔腾 G7400 核显平台")});
+        openExamples();
+        QWidget *widget = control == examples().objectName() ? &examples() : examples().findChild<QWidget *>(control);
+        QVERIFY(widget);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+            widget = area->viewport();
+        const QImage drawn = widget->grab().toImage();
+        const QPoint corner(drawn.width() - 4, drawn.height() - 4);
+        QCOMPARE(QColor(drawn.pixel(corner)), QColor(Gdi::toQRgb(colour)));
     }
 
     void toolCommandsOpenModalWindows()
