@@ -2,6 +2,7 @@
 
 #include "designer/configfilekind.h"
 #include "designer/designermodel.h"
+#include "designer/examplefolder.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/dialogstartfolder.h"
 #include "platform/filedialog.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 bool AcceptConfigFilePath(const QString &path, QWidget *owner)
 {
@@ -89,8 +91,9 @@ bool DesignerCommands::write(const QString &path)
 bool DesignerCommands::Save()
 {
     const QString file = m_model.UseFile();
-    if (ConfigFileKindOf(file) != ConfigFileKind::VQC)
-        return SaveAs(); // no file yet, or one of the read-only formats
+    // No file yet, one of the read-only formats, or one of the shop's examples: a name is asked for.
+    if (ConfigFileKindOf(file) != ConfigFileKind::VQC || IsInExampleFolder(file))
+        return SaveAs();
     return write(file);
 }
 
@@ -99,14 +102,20 @@ bool DesignerCommands::SaveAs()
     CommonDialog dlgSave(m_owner);
     dlgSave.Filter = QStringLiteral("Velquin新版文件(*.VQC)|*.VQC");
     dlgSave.DefaultExt = QStringLiteral("VQC"); // so that the file can be opened again
-    dlgSave.InitDir = FolderOfFile(m_model.UseFile());
+    const QString current = m_model.UseFile();
+    // An example is saved among the user's own documents, under its own name, not over the shop's.
+    const bool example = IsInExampleFolder(current);
+    dlgSave.InitDir = example ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              : FolderOfFile(current);
     dlgSave.FileName = m_model.saveDialogFileName();
-    if (dlgSave.FileName.isEmpty() && !m_model.UseFile().isEmpty()) {
-        // The current file's name; one of the read-only formats is offered as a .VQC beside it.
-        const QFileInfo current(m_model.UseFile());
-        dlgSave.FileName = ConfigFileKindOf(current.filePath()) == ConfigFileKind::VQC
-            ? current.filePath()
-            : current.absoluteDir().filePath(current.completeBaseName() + QStringLiteral(".VQC"));
+    const QFileInfo info(current);
+    if (dlgSave.FileName.isEmpty() && !info.completeBaseName().isEmpty()) {
+        // The current file's name, beside it or, for an example, in the documents folder; one of
+        // the read-only formats is offered as a .VQC.
+        const QString name = ConfigFileKindOf(current) == ConfigFileKind::VQC
+            ? info.fileName()
+            : info.completeBaseName() + QStringLiteral(".VQC");
+        dlgSave.FileName = example ? name : info.absoluteDir().filePath(name);
     }
     if (!dlgSave.ShowSave())
         return false;

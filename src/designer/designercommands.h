@@ -36,7 +36,9 @@ public:
 // A save that the user asked for and that did not happen (a cancelled Save As, a file that cannot
 // be written) stops the command that asked for it, as Cancel does: the changes are never
 // discarded after the user chose to keep them. A failed write is reported; the document state
-// stays as it was.
+// stays as it was. Save writes in place only a .VQC file of the user's: a configuration without
+// one, read from another format or opened from the shop's examples goes through Save As, which
+// starts an example in the documents folder under the example's name.
 class DesignerCommands {
 public:
     DesignerCommands(DesignerModel &model, DesignerCommandHost &host, QWidget *owner = nullptr);

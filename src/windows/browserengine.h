@@ -2,6 +2,7 @@
 
 #include "platform/installedservice.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -24,12 +25,16 @@ public:
     // Asks the user where and how to print through `prompt` (the print dialog when it is empty)
     // and prints the loaded page there; printFinished follows a print that started. Printing
     // lives with the engine, so that Qt PrintSupport is not loaded at every start.
+    // A printer that writes a PDF file gets the engine's own PDF of the page, laid out on the
+    // printer's pages with its text kept as text; writePdf writes that document to the file.
     using PrintPrompt = std::function<bool(QPrinter &printer, QWidget *parent)>;
     virtual void print(const PrintPrompt &prompt, QWidget *parent) = 0;
 
     std::function<void(const QString &title)> titleChanged;
     std::function<void(bool ok)> loadFinished;
     std::function<void(bool ok)> printFinished;
+    // Makes `pdf` the whole content of the file at `path`; false when it could not.
+    std::function<bool(const QString &path, const QByteArray &pdf)> writePdf;
 };
 
 class BrowserEngineFactory {
@@ -50,5 +55,5 @@ public:
 };
 
 // Change the version with any change of BrowserEngineModule or BrowserEngine.
-#define VELQUIN_BROWSER_ENGINE_MODULE_IID "org.velquin.BrowserEngineModule/1"
+#define VELQUIN_BROWSER_ENGINE_MODULE_IID "org.velquin.BrowserEngineModule/2"
 Q_DECLARE_INTERFACE(BrowserEngineModule, VELQUIN_BROWSER_ENGINE_MODULE_IID)

@@ -3,9 +3,10 @@
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "designer/examplefolder.h"
 #include "platform/fontdescription.h"
+#include "platform/gdi/colorref.h"
 #include "platform/palettecolour.h"
-#include "platform/programdir.h"
 #include "platform/twips.h"
 #include "windows/titlebanner.h"
 
@@ -17,7 +18,8 @@ frmExample::frmExample(QWidget *parent)
     : ToolDialog(QStringLiteral("Velquin V7 配置推荐"), 6645, 4980, parent)
 {
     setObjectName(QStringLiteral("frmExample"));
-    setPaletteColour(this, QPalette::Window, QColor(238, 238, 255));
+    // The colours are given as the window keeps them, 0x00BBGGRR (red in the low byte).
+    setPaletteColour(this, QPalette::Window, QColor(Gdi::toQRgb(0xFFEEEE)));
     setAutoFillBackground(true);
 
     auto *title = new TitleBanner(QStringLiteral("配置推荐"), this);
@@ -25,7 +27,7 @@ frmExample::frmExample(QWidget *parent)
 
     lstExample = new QListWidget(this);
     lstExample->setObjectName(QStringLiteral("lstExample"));
-    setPaletteColour(lstExample, QPalette::Base, QColor(224, 240, 240));
+    setPaletteColour(lstExample, QPalette::Base, QColor(Gdi::toQRgb(0xF0F0E0)));
     lstExample->setGeometry(Twips::rect(240, 1140, 2895, 2940));
     auto *listLabel = new QLabel(QStringLiteral("配置(&L)："), this);
     listLabel->setGeometry(Twips::rect(240, 840, 2895, 270));
@@ -34,7 +36,7 @@ frmExample::frmExample(QWidget *parent)
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setReadOnly(true);
-    setPaletteColour(txtNote, QPalette::Base, QColor(240, 224, 224));
+    setPaletteColour(txtNote, QPalette::Base, QColor(Gdi::toQRgb(0xF0E0E0)));
     txtNote->setGeometry(Twips::rect(3255, 1140, 3150, 2940));
     auto *noteLabel = new QLabel(QStringLiteral("说明："), this);
     noteLabel->setGeometry(Twips::rect(3255, 840, 3150, 270));
@@ -56,7 +58,7 @@ frmExample::frmExample(QWidget *parent)
     connect(cmdCancel, &XButton::Click, this, &QWidget::close);
 
     // The window's load: the list as the file holds it now, showing the entry chosen last.
-    m_entries = ReadExampleList(ProgramDir::file(QStringLiteral("example/example.nte")));
+    m_entries = ReadExampleList(ExampleFolder() + QStringLiteral("/example.nte"));
     for (const ExampleEntry &entry : std::as_const(m_entries))
         lstExample->addItem(entry.title);
     if (intExIndex < m_entries.size())
@@ -75,7 +77,7 @@ void frmExample::OpenExample()
 {
     if (!DesignerWindow::settleUnsavedChanges())
         return;
-    const QString path = ProgramDir::file(QStringLiteral("example/") + m_entries.value(intExIndex).file);
+    const QString path = ExampleFolder() + QLatin1Char('/') + m_entries.value(intExIndex).file;
     close();
     DesignerWindow::show();
     DesignerWindow::model().setUseFile(path);

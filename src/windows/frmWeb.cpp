@@ -1,7 +1,9 @@
 #include "windows/frmWeb.h"
 
+#include "platform/messagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/twips.h"
+#include "platform/wholefile.h"
 #include "windows/browserengine.h"
 
 #include <QCloseEvent>
@@ -42,6 +44,7 @@ frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
     if (m_engine) {
         m_engine->titleChanged = [this](const QString &title) { setWindowTitle(title); };
         m_engine->loadFinished = [this](bool ok) { pageLoaded(ok); };
+        m_engine->writePdf = [this](const QString &path, const QByteArray &pdf) { return writePrintedPdf(path, pdf); };
         layout->addWidget(m_engine->widget());
     } else {
         auto *missing = new QLabel(QStringLiteral("无法加载浏览器组件，页面不能显示。"), this);
@@ -92,6 +95,16 @@ void frmWeb::closeEvent(QCloseEvent *event)
 {
     storePlacement();
     event->accept();
+}
+
+bool frmWeb::writePrintedPdf(const QString &path, const QByteArray &pdf)
+{
+    WriteFailure failure;
+    if (WholeFile::write(path, pdf, &failure))
+        return true;
+    MsgBox(QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(path, WriteFailureText(failure)),
+           MessageIcon::Exclamation, MessageButtons::Ok, this);
+    return false;
 }
 
 void frmWeb::pageLoaded(bool ok)

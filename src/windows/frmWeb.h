@@ -35,6 +35,8 @@ private:
     void restorePlacement();
     void storePlacement() const;
     void pageLoaded(bool ok);
+    // A page printed to a PDF file: the file is written whole, or left as it was with a message.
+    bool writePrintedPdf(const QString &path, const QByteArray &pdf);
 
     std::unique_ptr<BrowserEngine> m_engine;
     bool m_firstLoadSeen = false;

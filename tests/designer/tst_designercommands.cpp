@@ -364,6 +364,53 @@ private Q_SLOTS:
         QCOMPARE(dialogs().requests.last().folder, path("elsewhere"));
     }
 
+    // An example opens from the shop's example folder as its own file; a save never writes over
+    // it, but asks for a name in the user's documents folder, proposing the example's own.
+    void anExampleIsSavedAmongTheUsersDocuments_data()
+    {
+        QTest::addColumn<QString>("example");  // in the example folder; "" for the folder itself
+        QTest::addColumn<QString>("proposed"); // the name Save As proposes
+        QTest::addColumn<bool>("saveAs");      // Save As rather than Save
+        QTest::newRow("Save of an example") << "a.VQC" << "a.VQC" << false;
+        QTest::newRow("Save of an example, lower case") << "b.vqc" << "b.vqc" << false;
+        QTest::newRow("Save of an older example") << "c.DI4" << "c.VQC" << false;
+        QTest::newRow("Save As of an example") << "a.VQC" << "a.VQC" << true;
+        QTest::newRow("Save of an empty entry") << "" << "" << false;
+    }
+    void anExampleIsSavedAmongTheUsersDocuments()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, proposed);
+        QFETCH(bool, saveAs);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        QVERIFY(QDir().mkpath(path("example")));
+        const QString shipped = path("example/" + example);
+        if (!example.isEmpty())
+            writeConfig(shipped, QStringLiteral("100"));
+        SettingsStore::SaveSetting("Settings", "LastFolder", path("example")); // the user opened from there
+        m_model->setUseFile(shipped);
+        m_model->setText(DesignerField::Price, 0, QStringLiteral("5"));
+
+        const QString mine = QDir(documents).filePath(QStringLiteral("mine.VQC"));
+        dialogs().answers = {std::nullopt, mine};
+        QVERIFY(!(saveAs ? m_commands->SaveAs() : m_commands->Save())); // cancelled: nothing written
+        QCOMPARE(dialogs().requests.size(), 1);
+        const FileDialogRequest request = dialogs().requests[0];
+        QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(request.folder, documents);
+        QCOMPARE(request.proposedName, proposed);
+        QVERIFY(m_model->IfSave());
+        QCOMPARE(m_model->UseFile(), shipped);
+
+        QVERIFY(saveAs ? m_commands->SaveAs() : m_commands->Save());
+        QCOMPARE(storedPrice(mine), QStringLiteral("5"));
+        QCOMPARE(m_model->UseFile(), mine);
+        if (!example.isEmpty())
+            QCOMPARE(storedPrice(shipped), QStringLiteral("100"));
+        QCOMPARE(QDir(path("example")).entryList(QDir::Files), example.isEmpty() ? QStringList() : QStringList{example});
+    }
+
     void saveAsRemembersTheName()
     {
         dialogs().answers = {path(QStringLiteral("a.VQC")), std::nullopt};

@@ -3,23 +3,30 @@
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "designer/frmDIY.h"
+#include "designer/vqcconfigfile.h"
 #include "platform/messagebox.h"
+#include "platform/gdi/colorref.h"
 #include "platform/programdir.h"
 #include "support/applicationfont.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
+#include "platform/wholefile.h"
 #include "windows/frmExample.h"
 #include "windows/frmRecommend.h"
 #include "windows/openedwindow.h"
 #include "windows/toolwindows.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -204,6 +211,45 @@ private Q_SLOTS:
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("示例"));
     }
 
+    // Ctrl+S after an edit of an opened example asks for a name in the documents folder; the
+    // shop's example stays as shipped.
+    void savingAnEditedExampleKeepsTheShopsFile()
+    {
+        writeExamples({QStringLiteral("一|a.VQC|")});
+        QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("a.VQC")), vqcWithCorp("示例")));
+        const QByteArray shipped = WholeFile::read(examplePath(QStringLiteral("a.VQC"))).value_or(QByteArray());
+        openEntry(0);
+        QCOMPARE(DesignerWindow::model().UseFile(), examplePath(QStringLiteral("a.VQC")));
+        DesignerWindow::model().setText(DesignerField::Price, 0, QStringLiteral("250"));
+
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        const QString mine = QDir(documents).filePath(QStringLiteral("a.VQC"));
+        auto &dialogs = static_cast<ScriptedFileDialog &>(**m_dialogs);
+        dialogs.answers = {mine};
+        frmDIY &designer = Forms::get<frmDIY>();
+        auto *save = designer.findChild<QAction *>(QStringLiteral("mnuFileSave"));
+        QVERIFY(save);
+        QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        save->trigger();
+
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(dialogs.requests[0].mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(dialogs.requests[0].folder, documents);
+        QCOMPARE(dialogs.requests[0].proposedName, QStringLiteral("a.VQC"));
+        QCOMPARE(WholeFile::read(examplePath(QStringLiteral("a.VQC"))), std::optional<QByteArray>(shipped));
+        QCOMPARE(VQCConfigFile::Read(mine).value_or(Configuration()).rows[0].price, QStringLiteral("250"));
+        QCOMPARE(DesignerWindow::model().UseFile(), mine);
+        QVERIFY(!DesignerWindow::model().IfSave());
+
+        // The user's own copy is saved in place from now on.
+        DesignerWindow::model().setText(DesignerField::Price, 0, QStringLiteral("260"));
+        save->trigger();
+        QCOMPARE(dialogs.requests.size(), 1);
+        QCOMPARE(VQCConfigFile::Read(mine).value_or(Configuration()).rows[0].price, QStringLiteral("260"));
+        QCOMPARE(WholeFile::read(examplePath(QStringLiteral("a.VQC"))), std::optional<QByteArray>(shipped));
+    }
+
     void shippedExamplesOpenWithTheirTotals()
     {
         QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("example"))));
@@ -232,8 +278,31 @@ private Q_SLOTS:
         openExamples();
         QCOMPARE(controlsInApplicationFont(examples()), QStringList());
         QCOMPARE(examples().lstExample->viewport()->font().families(), examples().font().families());
-        QCOMPARE(examples().lstExample->viewport()->palette().color(QPalette::Base), QColor(224, 240, 240));
-        QCOMPARE(examples().txtNote->viewport()->palette().color(QPalette::Base), QColor(240, 224, 224));
+    }
+
+    // The window, the list and the note box show the colours of the window's design, 0x00BBGGRR:
+    // checked on the pixels drawn, in a corner no text reaches.
+    void theWindowDrawsItsDesignColours_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("window") << "frmExample" << 0xFFEEEEu;
+        QTest::newRow("list") << "lstExample" << 0xF0F0E0u;
+        QTest::newRow("note") << "txtNote" << 0xF0E0E0u;
+    }
+    void theWindowDrawsItsDesignColours()
+    {
+        QFETCH(QString, control);
+        QFETCH(uint, colour);
+        writeExamples({QStringLiteral("经济入门配置|a.VQC|奔腾 G7400 核显平台")});
+        openExamples();
+        QWidget *widget = control == examples().objectName() ? &examples() : examples().findChild<QWidget *>(control);
+        QVERIFY(widget);
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+            widget = area->viewport();
+        const QImage drawn = widget->grab().toImage();
+        const QPoint corner(drawn.width() - 4, drawn.height() - 4);
+        QCOMPARE(QColor(drawn.pixel(corner)), QColor(Gdi::toQRgb(colour)));
     }
 
     void toolCommandsOpenModalWindows()

@@ -1,4 +1,7 @@
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
+#include "support/faultyfolder.h"
+#include "support/scriptedmessagebox.h"
 #include "support/fakebrowserengine.h"
 #include "windows/frmWeb.h"
 #include "windows/showbrowserpage.h"
@@ -20,7 +23,9 @@ class tst_frmweb : public QObject {
     bool m_answer = true;
     bool m_latchClearedBeforePrompt = false;
 
+    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
     FakeBrowserEngineFactory &factory() { return static_cast<FakeBrowserEngineFactory &>(**m_factory); }
+    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
 
     static QString setting(const char *key)
     {
@@ -33,6 +38,7 @@ private Q_SLOTS:
         m_settingsFile.emplace(m_settings.filePath(QStringLiteral("velquin.ini")));
         QFile::remove(SettingsStore::filePath());
         m_factory = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
+        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
         m_prompts = 0;
         m_answer = true;
         frmWeb::setPrintPrompt([this](QPrinter &, QWidget *) {
@@ -43,7 +49,11 @@ private Q_SLOTS:
         frmWeb::StartURL.clear();
         frmWeb::ifPrint = false;
     }
-    void cleanup() { m_factory.reset(); }
+    void cleanup()
+    {
+        m_factory.reset();
+        m_boxes.reset();
+    }
 
     void navigatesStartUrlAtLoad_data()
     {
@@ -159,6 +169,43 @@ private Q_SLOTS:
         QCOMPARE(engine->printers.size(), prints);
         if (prompts)
             QVERIFY(m_latchClearedBeforePrompt);
+        window->close();
+    }
+
+    // The engine's PDF of a printed page goes to its file whole: written, it is all there; when
+    // the file cannot be written, the user's old file stays as it was and a message says why.
+    void aPrintedPdfIsWrittenWhole()
+    {
+        auto window = std::make_unique<frmWeb>();
+        FakeBrowserEngine *engine = factory().last;
+        QVERIFY(engine->writePdf);
+        const QString pdf = m_settings.filePath(QStringLiteral("配置单.pdf"));
+        const QByteArray document = "%PDF-1.4\n" + QByteArray(200000, 'p');
+        QVERIFY(engine->writePdf(pdf, document));
+        QCOMPARE(WholeFile::read(pdf), std::optional<QByteArray>(document));
+        QVERIFY(boxes().shown.isEmpty());
+        window->close();
+    }
+
+    void aPdfThatCannotBeWrittenKeepsTheOldFile_data() { addFaultRows(); }
+    void aPdfThatCannotBeWrittenKeepsTheOldFile()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        auto window = std::make_unique<frmWeb>();
+        const QByteArray old = "%PDF-1.4 the user's own";
+        FaultyFolder folder(fault, QStringLiteral("配置单.pdf"), old);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount or another user)");
+        const bool written = factory().last->writePdf(folder.filePath(), "%PDF-1.4\n" + QByteArray(200000, 'p'));
+        folder.release();
+        QVERIFY(!written);
+        if (fault != Fault::VanishedFolder)
+            QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
+        QCOMPARE(boxes().shown.size(), 1);
+        QCOMPARE(boxes().shown[0].text,
+                 QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(folder.filePath(), reason));
+        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
         window->close();
     }
 

@@ -1,17 +1,47 @@
 // The real browser engine, offscreen: loads the engine module as the program does, shows a local
-// GBK page, reads its title and prints it to a PDF file.
+// GBK page, reads its title and prints it to a PDF file, also as the browser window prints a report.
 #include "windows/browserengine.h"
+#include "app/configuration.h"
+#include "app/forms.h"
+#include "output/htmlreport.h"
+#include "output/reportheadfile.h"
+#include "platform/programdir.h"
 #include "platform/programmodule.h"
+#include "platform/textfile.h"
+#include "platform/wholefile.h"
 #include "windows/browserengineloader.h"
+#include "windows/frmWeb.h"
+#include "windows/showbrowserpage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// What a command-line tool prints; the test fails when the tool cannot be run.
+QString toolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        qWarning("%s could not be run (Debian package poppler-utils): %s", qPrintable(program),
+                 tool.readAllStandardError().constData());
+        return QString();
+    }
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+} // namespace
 
 class tst_webenginebrowser : public QObject {
     Q_OBJECT
@@ -56,10 +86,10 @@ private Q_SLOTS:
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         std::optional<bool> printed;
         engine->printFinished = [&](bool ok) { printed = ok; };
+        engine->writePdf = [](const QString &path, const QByteArray &bytes) { return WholeFile::write(path, bytes); };
         engine->print([&](QPrinter &printer, QWidget *) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
-            printer.setResolution(96); // the engine prints page images at this resolution
             return true;
         }, &window);
         QTRY_VERIFY_WITH_TIMEOUT(printed.has_value(), 8000);
@@ -68,6 +98,52 @@ private Q_SLOTS:
         QVERIFY(out.open(QIODevice::ReadOnly));
         QVERIFY(out.read(5) == "%PDF-");
         QVERIFY(out.size() > 1000);
+    }
+
+    // The designer's Print of a configuration to a PDF file, through the browser window: the file
+    // holds the rows' texts as text (to find, copy, mail) on the pages the printer was set to.
+    void aReportPrintedToAPdfFileKeepsItsText()
+    {
+        QTemporaryDir dir;
+        ProgramDir::ScopedDirectory programDir(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR)); // the shipped report head
+        Configuration configuration;
+        configuration.rows[0] = {QStringLiteral("英特尔"), QStringLiteral("酷睿 i5-12400F 盒装"), QStringLiteral("三年"),
+                                 QStringLiteral("1"), QStringLiteral("1099")};
+        configuration.rows[5] = {QStringLiteral("七彩虹"), QStringLiteral("GeForce RTX 4060 Ultra W OC 8G"),
+                                 QStringLiteral("三年"), QStringLiteral("1"), QStringLiteral("2399")};
+        const std::optional<QStringList> head = ReadReportHeadFile();
+        QVERIFY(head);
+        const QString page = dir.filePath(QStringLiteral("temp.htm"));
+        QVERIFY(TextFile::writeWhole(page, HtmlReport(configuration, *head)));
+
+        const QString pdf = dir.filePath(QStringLiteral("配置单.pdf"));
+        frmWeb::setPrintPrompt([&](QPrinter &printer, QWidget *) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        });
+        PrintBrowserPage(page);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), 15000); // written whole, so complete once there
+        Forms::unload<frmWeb>();
+        frmWeb::setPrintPrompt({});
+
+        const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                   QStringLiteral("-")});
+        for (const PartRow &row : {configuration.rows[0], configuration.rows[5]}) {
+            QVERIFY2(text.contains(row.hardware), qPrintable(text));
+            QVERIFY2(text.contains(row.corp), qPrintable(text));
+        }
+        QVERIFY2(text.contains(QStringLiteral("电脑配置单")), qPrintable(text));
+        // A page of text, not a picture of one: kilobytes, where a picture of it ran to megabytes.
+        QVERIFY2(QFileInfo(pdf).size() < 400 * 1024, qPrintable(QString::number(QFileInfo(pdf).size())));
+        const QString info = toolOutput(QStringLiteral("pdfinfo"), {pdf});
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
+        QVERIFY2(qAbs(size.captured(1).toDouble() - a5.width()) < 1 && qAbs(size.captured(2).toDouble() - a5.height()) < 1,
+                 qPrintable(info));
     }
 
     // A local page shows the pictures, style sheets and frames of its own folder, but reaches no

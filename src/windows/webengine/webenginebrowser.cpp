@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageLayout>
+#include <QPageRanges>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,7 +61,13 @@ public:
         });
     }
 
-    ~WebEngineBrowser() override { delete m_view.data(); }
+    ~WebEngineBrowser() override
+    {
+        // A PDF still being made is dropped with the page; nothing reaches the window that owns us.
+        printFinished = nullptr;
+        writePdf = nullptr;
+        delete m_view.data();
+    }
 
     QWidget *widget() override { return m_view; }
 
@@ -72,11 +80,29 @@ public:
                                      : QPrintDialog(printer.get(), parent).exec() == QDialog::Accepted;
         if (!accepted)
             return;
+        if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+            printToPdfFile(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+            return;
+        }
         m_printer = std::move(printer);
         m_view->print(m_printer.get());
     }
 
 private:
+    // Printing draws each page as one picture at the printer's resolution: a PDF file made that
+    // way holds no text to find or copy and runs to megabytes. The engine's own PDF keeps the
+    // text; it comes back whole and is written whole.
+    void printToPdfFile(const QString &path, const QPageLayout &layout, const QPageRanges &ranges)
+    {
+        m_view->page()->printToPdf(
+            [this, path](const QByteArray &pdf) {
+                const bool written = !pdf.isEmpty() && writePdf && writePdf(path, pdf);
+                if (printFinished)
+                    printFinished(written);
+            },
+            layout, ranges);
+    }
+
     std::unique_ptr<QPrinter> m_printer; // lives until the view has printed on it
     LocalFileFence m_fence; // outlives the view, which is deleted first
     QPointer<QWebEngineView> m_view;
