@@ -9,11 +9,11 @@
 #include <QRegion>
 #include <QString>
 
-#include <algorithm>
-
 // The colour map a face should have, built from painting steps with inclusive extents in the
-// order a look lists them; later steps paint over earlier ones and everything is clipped to the
-// surface. Tests compare a button's surface with it pixel by pixel.
+// order a look lists them, or from a statement of its regions (faceregions.h); later steps paint
+// over earlier ones and everything is clipped to the surface. A pixel may carry the name of the
+// part of the face it belongs to for the failure message. Tests compare a button's surface with
+// it pixel by pixel.
 class FaceMap {
 public:
     using ColorRef = Gdi::ColorRef;
@@ -34,7 +34,6 @@ public:
         return Gdi::rgb(channel(0), channel(8), channel(16));
     }
 
-    void fill(ColorRef colour) { std::fill(m_colours.begin(), m_colours.end(), colour); }
     void pixel(int x, int y, ColorRef colour)
     {
         if (x >= 0 && y >= 0 && x < W && y < H)
@@ -54,27 +53,11 @@ public:
         for (int y = top; y <= bottom; ++y)
             row(y, left, right, rampLine(from, to, bottom - top, y - top));
     }
-    // Columns left..right of row y, `from` in the left column.
-    void span(int y, int left, int right, ColorRef from, ColorRef to)
+    void name(int x, int y, const QString &where)
     {
-        for (int x = left; x <= right; ++x)
-            pixel(x, y, rampLine(from, to, right - left, x - left));
-    }
-
-    // The outline of the soft looks: left column and top and bottom rows two pixels short of the
-    // corners, the right column full height, the four pixels inside the corners in the outline
-    // colour, and eight dots at the corners.
-    void softOutline(ColorRef outline, ColorRef dots)
-    {
-        row(0, 2, W - 3, outline);
-        column(0, 2, H - 3, outline);
-        row(H - 1, 2, W - 3, outline);
-        column(W - 1, 0, H - 1, outline);
-        for (const QPoint p : {QPoint(1, 1), QPoint(1, H - 2), QPoint(W - 2, 1), QPoint(W - 2, H - 2)})
-            pixel(p.x(), p.y(), outline);
-        for (const QPoint p : {QPoint(1, 0), QPoint(W - 2, 0), QPoint(0, 1), QPoint(0, H - 2), QPoint(1, H - 1),
-                               QPoint(W - 2, H - 1), QPoint(W - 1, 1), QPoint(W - 1, H - 2)})
-            pixel(p.x(), p.y(), dots);
+        if (m_where.isEmpty())
+            m_where.resize(W * H);
+        m_where[y * W + x] = where;
     }
 
     ColorRef at(int x, int y) const { return m_colours[y * W + x]; }
@@ -88,8 +71,8 @@ public:
             for (int x = 0; x < W; ++x) {
                 const ColorRef got = Gdi::fromQRgb(image.pixel(x, y));
                 if (got != at(x, y))
-                    return QStringLiteral("pixel (%1, %2) is %3, not %4")
-                        .arg(x).arg(y).arg(ButtonEvents::colorText(got), ButtonEvents::colorText(at(x, y)));
+                    return QStringLiteral("pixel (%1, %2)%3 is %4, not %5")
+                        .arg(x).arg(y).arg(where(x, y), ButtonEvents::colorText(got), ButtonEvents::colorText(at(x, y)));
             }
         }
         return {};
@@ -104,8 +87,8 @@ public:
                 const ColorRef want = inside ? at(x, y) : background;
                 const ColorRef got = Gdi::fromQRgb(shown.pixel(x, y));
                 if (got != want)
-                    return QStringLiteral("shown pixel (%1, %2) %3 is %4, not %5")
-                        .arg(x).arg(y).arg(inside ? "inside" : "outside")
+                    return QStringLiteral("shown pixel (%1, %2)%3 %4 is %5, not %6")
+                        .arg(x).arg(y).arg(where(x, y), inside ? QStringLiteral("inside") : QStringLiteral("outside"))
                         .arg(ButtonEvents::colorText(got), ButtonEvents::colorText(want));
             }
         }
@@ -113,5 +96,12 @@ public:
     }
 
 private:
+    // The name of a pixel's part of the face, as " in <name>"; empty when it has none.
+    QString where(int x, int y) const
+    {
+        return m_where.isEmpty() || m_where[y * W + x].isEmpty() ? QString() : QStringLiteral(" in ") + m_where[y * W + x];
+    }
+
     QList<ColorRef> m_colours;
+    QList<QString> m_where;
 };

@@ -3,6 +3,7 @@
 #include "controls/button/skinbutton.h"
 #include "buttonevents.h"
 #include "facemap.h"
+#include "faceregions.h"
 #include "fakebuttonhost.h"
 #include "platform/gdi/surfacepng.h"
 #include "platform/propertybag.h"
@@ -79,5 +80,12 @@ struct StyledButton {
             difference = map.differenceFromShown(shownOver(background), button->mask(), back);
         }
         return difference;
+    }
+
+    // The same against a face stated region by region; first, where the statement contradicts
+    // itself.
+    QString differenceFrom(const FaceRegions &face, const QString &reviewName) const
+    {
+        return face.conflict().isEmpty() ? differenceFrom(face.map(), reviewName) : face.conflict();
     }
 };

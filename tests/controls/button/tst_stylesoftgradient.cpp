@@ -1,54 +1,70 @@
-// Style 7, checked pixel by pixel against colour maps built from the look's painting steps, and
-// over two backgrounds through the window.
+// Style 7, checked pixel by pixel against its finished face, stated region by region from the
+// look's table, and over two backgrounds through the window.
 
+#include "faceregions.h"
 #include "styledbutton.h"
+#include "controls/button/buttonstate.h"
 #include "platform/gdi/colorchannels.h"
 #include "platform/gdi/systemcolors.h"
 
 #include <QTest>
 
-using Gdi::AddToChannels;
 using Gdi::ColorRef;
 using Gdi::rgb;
+using Box = FaceRegions::Box;
+using Colour = FaceRegions::Colour;
 
 namespace {
 
 constexpr ColorRef ClassicFace = rgb(212, 208, 200);
+constexpr ColorRef SystemHighlight = rgb(49, 106, 197);
 
-// The face for face colour F, ring colour K; a pressed face keeps `previousBack` around it.
-FaceMap softGradient(int W, int H, int state, bool focus, ColorRef F, ColorRef K, ColorRef previousBack)
+ColorRef plus(ColorRef colour, int n) { return Gdi::AddToChannels(colour, n); }
+
+// The face of every state but pressed for face colour F; `ring` in ring colour K.
+FaceRegions raisedFace(QSize size, ButtonState state, bool ring, ColorRef F, ColorRef K)
 {
-    auto plus = [](ColorRef c, int n) { return AddToChannels(c, n); };
-    if (state == 3) {
-        const ColorRef base = plus(F, -9);
-        FaceMap m(W, H, previousBack);
-        m.ramp(1, H - 1, 1, W - 3, plus(base, -15), base);
-        m.ramp(2, H - 3, W - 2, W - 2, plus(base, -21), plus(base, 21));
-        m.ramp(2, H - 3, 1, 1, plus(base, -32), plus(base, -5));
-        m.softOutline(plus(base, -96), plus(F, -21));
-        m.row(H - 2, 2, W - 3, plus(F, 8));
-        m.row(1, 2, W - 3, plus(F, -21));
-        return m;
+    // The look's table: base offset from F, ramp step and corner dot offset from F, by state.
+    struct Rule {
+        int base, step, dots;
+    };
+    const Rule rule = state == StateHot ? Rule{24, 16, -21} : state == StateDisabled ? Rule{18, 15, 5} : Rule{8, 15, -21};
+    const ColorRef base = plus(F, rule.base);
+    FaceRegions face(size, base);
+    const int W = face.W, H = face.H;
+    face.addSoftOutline(plus(base, -96), plus(F, rule.dots));
+    // The ring takes rows 2 and H - 3 from the ramps.
+    const int top = ring ? 3 : 2, bottom = ring ? H - 4 : H - 3;
+    face.add("middle ramp", {{2, top, W - 3, bottom}},
+             Colour::down(1, H - 3, plus(base, rule.step), plus(base, -rule.step)));
+    face.add("left ramp", {Box::column(1, top, bottom)}, Colour::down(2, H - 5, plus(base, 21), plus(base, -21)));
+    face.add("right ramp", {Box::column(W - 2, top, bottom)}, Colour::down(2, H - 5, plus(base, -5), plus(base, -32)));
+    if (ring) {
+        face.add("ring row 1", {Box::row(1, 2, W - 3)}, Colour::flat(plus(K, 21)));
+        face.add("ring row 2", {Box::row(2, 1, W - 2)}, Colour::flat(plus(K, 21)));
+        face.add("ring row H - 3", {Box::row(H - 3, 1, W - 2)}, Colour::flat(plus(K, -5)));
+        face.add("ring row H - 2", {Box::row(H - 2, 2, W - 3)}, Colour::flat(plus(K, -21)));
+    } else {
+        face.add("row 1", {Box::row(1, 2, W - 3)}, Colour::flat(plus(F, 21)));
+        face.add("row H - 2", {Box::row(H - 2, 2, W - 3)}, Colour::flat(plus(F, -37)));
     }
-    const int offset[] = {0, 8, 24, 0, 18};
-    const ColorRef base = plus(F, offset[state]);
-    const int d = state == 2 ? 16 : 15;
-    FaceMap m(W, H, base);
-    m.ramp(1, H - 2, 1, W - 3, plus(base, d), plus(base, -d));
-    m.ramp(2, H - 3, 1, 1, plus(base, 21), plus(base, -21));
-    m.ramp(2, H - 3, W - 2, W - 2, plus(base, -5), plus(base, -32));
-    m.softOutline(plus(base, -96), state == 4 ? plus(F, 5) : plus(F, -21));
-    if (state != 2) {
-        m.row(1, 2, W - 3, plus(F, 21));
-        m.row(H - 2, 2, W - 3, plus(F, -37));
-    }
-    if (state == 2 || (state == 1 && focus)) {
-        m.row(1, 2, W - 3, plus(K, 21));
-        m.row(2, 1, W - 2, plus(K, 21));
-        m.row(H - 3, 1, W - 2, plus(K, -5));
-        m.row(H - 2, 2, W - 3, plus(K, -21));
-    }
-    return m;
+    return face;
+}
+
+// The pressed face for face colour F; outside it the background of the previous paint stays.
+FaceRegions pressedFace(QSize size, ColorRef F, ColorRef previousBack)
+{
+    const ColorRef base = plus(F, -9);
+    FaceRegions face(size, previousBack);
+    const int W = face.W, H = face.H;
+    face.addSoftOutline(plus(base, -96), plus(F, -21));
+    face.add("row 1", {Box::row(1, 2, W - 3)}, Colour::flat(plus(F, -21)));
+    face.add("row H - 2", {Box::row(H - 2, 2, W - 3)}, Colour::flat(plus(F, 8)));
+    // The ramp runs on to row H - 1, where the outline covers it.
+    face.add("middle ramp", {{2, 2, W - 3, H - 3}}, Colour::down(1, H - 2, plus(base, -15), base));
+    face.add("left ramp", {Box::column(1, 2, H - 3)}, Colour::down(2, H - 5, plus(base, -32), plus(base, -5)));
+    face.add("right ramp", {Box::column(W - 2, 2, H - 3)}, Colour::down(2, H - 5, plus(base, -21), plus(base, 21)));
+    return face;
 }
 
 } // namespace
@@ -63,48 +79,52 @@ private Q_SLOTS:
     void wholeFace_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<ButtonState>("state");
         QTest::addColumn<bool>("focus");
         QTest::addColumn<bool>("custom");
+        QTest::addColumn<bool>("ring");
         for (const QSize size : {QSize(20, 20), QSize(73, 29), QSize(81, 25), QSize(75, 23)}) {
             for (const bool custom : {false, true}) {
                 const QString at = QStringLiteral("%1x%2%3 ").arg(size.width()).arg(size.height())
                                        .arg(custom ? " custom" : "");
-                auto row = [&](const char *what, int state, bool focus) {
-                    QTest::newRow(qPrintable(at + what)) << size << state << focus << custom;
+                auto row = [&](const char *what, ButtonState state, bool focus, bool ring) {
+                    QTest::newRow(qPrintable(at + what)) << size << state << focus << custom << ring;
                 };
-                row("normal", 1, false);
-                row("normal, focused: ring", 1, true);
-                row("hot: ring", 2, false);
-                row("pressed", 3, false);
-                row("pressed, focused: no ring", 3, true);
-                row("disabled", 4, false);
-                row("disabled, focused: no ring", 4, true);
+                row("normal", StateNormal, false, false);
+                row("normal, focused: ring", StateNormal, true, true);
+                row("hot: ring", StateHot, false, true);
+                row("pressed", StatePressed, false, false);
+                row("pressed, focused: no ring", StatePressed, true, false);
+                row("disabled", StateDisabled, false, false);
+                row("disabled, focused: no ring", StateDisabled, true, false);
             }
         }
     }
     void wholeFace()
     {
         QFETCH(QSize, size);
-        QFETCH(int, state);
+        QFETCH(ButtonState, state);
         QFETCH(bool, focus);
         QFETCH(bool, custom);
-        Gdi::setClassicColor(Gdi::SystemColor::Highlight, rgb(49, 106, 197));
+        QFETCH(bool, ring);
+        Gdi::setClassicColor(Gdi::SystemColor::Highlight, SystemHighlight);
         const ColorRef back = rgb(120, 160, 90), highlight = rgb(250, 120, 20);
         // ShowFocus off: the ring follows the focus whatever it says.
         StyledButton b(7, size, {custom, back, highlight, false});
         const ColorRef previousBack = b.button->surfaceBackColor();
         QVERIFY(b.bringTo(state, focus));
-        const FaceMap map = softGradient(size.width(), size.height(), state, focus, custom ? back : ClassicFace,
-                                         custom ? highlight : rgb(49, 106, 197), previousBack);
-        const QString difference = b.differenceFrom(map, QStringLiteral("style7 ") + QTest::currentDataTag());
+        const ColorRef F = custom ? back : ClassicFace;
+        const FaceRegions face = state == StatePressed
+                                     ? pressedFace(size, F, previousBack)
+                                     : raisedFace(size, state, ring, F, custom ? highlight : SystemHighlight);
+        const QString difference = b.differenceFrom(face, QStringLiteral("style7 ") + QTest::currentDataTag());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     // The figures of the look's description for the classic face and highlight.
     void figures()
     {
-        Gdi::setClassicColor(Gdi::SystemColor::Highlight, rgb(49, 106, 197));
+        Gdi::setClassicColor(Gdi::SystemColor::Highlight, SystemHighlight);
         StyledButton normal(7, QSize(73, 29));
         const QImage &n = normal.button->surface();
         QCOMPARE(normal.button->surfaceBackColor(), rgb(220, 216, 208));
@@ -115,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(Gdi::fromQRgb(n.pixel(30, 27)), rgb(175, 171, 163));
 
         StyledButton hot(7, QSize(73, 29));
-        QVERIFY(hot.bringTo(2, false));
+        QVERIFY(hot.bringTo(StateHot, false));
         const QImage &h = hot.button->surface();
         QCOMPARE(hot.button->surfaceBackColor(), rgb(236, 232, 224));
         QCOMPARE(Gdi::fromQRgb(h.pixel(30, 1)), rgb(70, 127, 218));
@@ -129,8 +149,8 @@ private Q_SLOTS:
     void pressedKeepsTheBackground()
     {
         StyledButton b(7, QSize(81, 25));
-        QVERIFY(b.bringTo(2, false));
-        QVERIFY(b.bringTo(3, false));
+        QVERIFY(b.bringTo(StateHot, false));
+        QVERIFY(b.bringTo(StatePressed, false));
         QCOMPARE(b.button->surfaceBackColor(), rgb(236, 232, 224));
         QCOMPARE(Gdi::fromQRgb(b.button->surface().pixel(0, 0)), rgb(236, 232, 224));
     }
