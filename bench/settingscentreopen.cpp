@@ -15,6 +15,7 @@
 
 #include "app/catalog.h"
 #include "app/catalogfiles.h"
+#include "app/datafilesize.h"
 #include "app/getfield.h"
 #include "fullcatalogue.h"
 #include "measures.h"
@@ -48,7 +49,7 @@ public:
     explicit LineTable(const QStringList &paths)
     {
         for (const QString &path : paths) {
-            m_texts.push_back(TextFile::readText(path).value_or(QString()));
+            m_texts.push_back(TextFile::readText(path, DataFileSizeLimit).value_or(QString()));
             TextFile::forEachLine(m_texts.back(), [this](QStringView line) {
                 m_lines.push_back(line);
                 return true;

@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes")), QStringLiteral("2"));
         QCOMPARE(SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("A 0")),
                  QStringLiteral("http://example.com/bj/1.htm"));
-        QVERIFY(TextFile::readText(file("down.htm")).value_or(QString()).contains(
+        QVERIFY(TextFile::readText(file("down.htm"), DataFileSizeLimit).value_or(QString()).contains(
             QStringLiteral("<a href=\"http://example.com/bj/1.htm\">CPU</a>")));
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
         QCOMPARE(CorpNames()[0], QStringList({"英特尔", "AMD"}));
-        QVERIFY(TextFile::readText(file("corp.nte")).value_or(QString()).startsWith(QStringLiteral("英特尔|AMD\r\n")));
+        QVERIFY(TextFile::readText(file("corp.nte"), DataFileSizeLimit).value_or(QString()).startsWith(QStringLiteral("英特尔|AMD\r\n")));
     }
 
     // The manufacturer list shows the category the box holds, however it was chosen.

@@ -1,5 +1,6 @@
 #include "app/catalog.h"
 #include "app/catalogfiles.h"
+#include "app/datafilesize.h"
 #include "controls/tabstrip/xpkestreltab.h"
 #include "platform/textfile.h"
 #include "settings/frmSet.h"
@@ -187,7 +188,7 @@ private Q_SLOTS:
 
         window.Command1->click();
         QVERIFY(!window.isVisible());
-        const QStringList lines = TextFile::readLines(file("price.nte")).value_or(QStringList());
+        const QStringList lines = TextFile::readLines(file("price.nte"), DataFileSizeLimit).value_or(QStringList());
         QCOMPARE(lines.value(1), QStringLiteral("英特尔|酷睿 1|88|CPU|第1行"));
         QCOMPARE(lines.value(40), QStringLiteral("英特尔|酷睿 i9|4999|CPU|第0行"));
     }

@@ -157,7 +157,7 @@ private Q_SLOTS:
         centre.load();
         const QString folder = m_dir->path();
         QVERIFY(QDir(folder).removeRecursively());
-        const SettingsCentre::OkResult result = centre.ok();
+        const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(!result.closes());
         QCOMPARE(result.failures.size(), 4);
         for (const QString &failure : result.failures) {
