@@ -106,7 +106,7 @@ public:
 
     // Writes the configuration as a .VQC file, whole and atomically. On success the fields
     // show what was written (VQCConfigFile::Escaped), the file becomes the current one and the configuration is clean. On
-    // failure nothing changes and `error` tells why.
+    // failure nothing changes and `failure` tells why.
     bool SaveFile(const QString &FName, WriteFailure *failure = nullptr);
 
 Q_SIGNALS:

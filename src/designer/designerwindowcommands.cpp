@@ -44,10 +44,7 @@ void DesignerWindowCommands::buildMenus()
         action->setShortcut(shortcut);
         if (!shortcut.isEmpty())
             m_shortcuts << shortcut;
-        if (run)
-            connect(action, &QAction::triggered, this, run);
-        else
-            action->setEnabled(false); // its window is not part of the program yet
+        connect(action, &QAction::triggered, this, run);
         return action;
     };
     const auto button = [this](int k) { return m_run[k]; };

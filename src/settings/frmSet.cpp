@@ -170,7 +170,7 @@ void frmSet::Command1_Click()
 
 void frmSet::reject()
 {
-    if (m_centre.asksBeforeClosing()
+    if (m_centre.ifChanged()
         && MsgBox(SettingsCentre::discardQuestion(), MessageIcon::Question, MessageButtons::YesNo, this)
             != MessageAnswer::Yes)
         return;

@@ -44,7 +44,7 @@ public:
     // category i joined by "|", each name through CatalogFieldText, which the table then holds.
     QString corpFileText();
 
-    // Stores the list back and writes corp.nte whole (the text, then CR LF). False, with `error`
+    // Stores the list back and writes corp.nte whole (the text, then CR LF). False, with `failure`
     // set, when it could not be written; the old file then stays as it was.
     bool SaveSysCorp(const QString &path, WriteFailure *failure = nullptr);
 

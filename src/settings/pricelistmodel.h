@@ -63,7 +63,7 @@ public:
 
     // Writes the list to `path` whole (the text, then one more CR LF: the file ends with an empty
     // line). An incompletely loaded, unedited list is not written; once written, the file holds
-    // the list whole. False, with `error` set, when the file could not be written; the old file
+    // the list whole. False, with `failure` set, when the file could not be written; the old file
     // then stays as it was.
     bool save(const QString &path, WriteFailure *failure = nullptr);
 

@@ -28,7 +28,7 @@ public:
     void LoadPrice();
 
     // Saves the addresses and the mode, then writes the navigation page of mode "1" or "2" to
-    // `navPagePath` whole (any other mode writes none). False, with `error` set, when the page
+    // `navPagePath` whole (any other mode writes none). False, with `failure` set, when the page
     // could not be written; the old page then stays as it was.
     bool SavePrice(const QString &navPagePath, WriteFailure *failure = nullptr) const;
 

@@ -40,9 +40,8 @@ public:
     // A start-up option's box clicked.
     void setOption(int option, int state);
 
-    bool ifChanged() const { return m_ifChanged; }
     // Closing without OK asks discardQuestion() first when this is true.
-    bool asksBeforeClosing() const { return m_ifChanged; }
+    bool ifChanged() const { return m_ifChanged; }
 
     // What OK did.
     struct OkResult {

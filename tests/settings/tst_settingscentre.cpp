@@ -60,7 +60,7 @@ private Q_SLOTS:
         SettingsCentre centre(m_table);
         centre.load();
         QCOMPARE(centre.manufacturers().intCorpKind(), 0);
-        QVERIFY(!centre.asksBeforeClosing());
+        QVERIFY(!centre.ifChanged());
         const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(result.closes());
         QVERIFY(!result.showChangesMessage);
@@ -96,11 +96,11 @@ private Q_SLOTS:
         centre.load();
         centre.setOption(StartupOptions::ShowDetail, StartupOptions::Checked);
         centre.setOption(StartupOptions::ShowDetail, StartupOptions::Unchecked);
-        QVERIFY(centre.asksBeforeClosing());
+        QVERIFY(centre.ifChanged());
         const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(result.closes());
         QVERIFY(result.showChangesMessage);
-        QVERIFY(!centre.asksBeforeClosing());
+        QVERIFY(!centre.ifChanged());
     }
 
     void manufacturerAndPricePageEditsAskNothing()
@@ -110,7 +110,7 @@ private Q_SLOTS:
         centre.manufacturers().add(QStringLiteral("VIA"));
         centre.manufacturers().ShowCorpList(2);
         centre.pricePages().chooseOwnAddresses();
-        QVERIFY(!centre.asksBeforeClosing());
+        QVERIFY(!centre.ifChanged());
         QCOMPARE(m_table[0], QStringList({"Intel", "AMD", "VIA"})); // stored back, whatever follows
         QVERIFY(!ok(centre).showChangesMessage);
     }
@@ -122,7 +122,7 @@ private Q_SLOTS:
         centre.selfList().clickRow(-1);
         centre.systemList().clickRow(0);
         QCOMPARE(centre.systemList().remove(), PriceListPage::EditResult::Done);
-        QVERIFY(centre.asksBeforeClosing());
+        QVERIFY(centre.ifChanged());
     }
 
     // A failed write is named, the later steps still run, and the window stays for another try.
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(result.failures.size(), 1);
         QVERIFY(result.failures[0].contains(file("down.htm")));
         QVERIFY(!result.showChangesMessage);
-        QVERIFY(centre.asksBeforeClosing());
+        QVERIFY(centre.ifChanged());
         QCOMPARE(readBytes(file("price.nte")), QByteArray("Intel|i5|1200|CPU|\r\n\r\n"));
         QCOMPARE(readBytes(file("corp.nte")).count("\r\n"), 20);
         QCOMPARE(objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DI4"), {}).toString(),

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class tst_frmweb : public QObject {
+class tst_frmWeb : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_settings;
@@ -241,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmweb)
-#include "tst_frmweb.moc"
+QTEST_MAIN(tst_frmWeb)
+#include "tst_frmWeb.moc"

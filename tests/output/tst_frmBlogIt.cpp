@@ -35,7 +35,7 @@ HttpReply fault() { return {true, 200, "<methodResponse><fault><value><struct></
 
 } // namespace
 
-class tst_frmblogit : public QObject {
+class tst_frmBlogIt : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -370,5 +370,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmblogit)
-#include "tst_frmblogit.moc"
+QTEST_MAIN(tst_frmBlogIt)
+#include "tst_frmBlogIt.moc"

@@ -42,7 +42,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class tst_frmoutput : public QObject {
+class tst_frmOutput : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -325,5 +325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmoutput)
-#include "tst_frmoutput.moc"
+QTEST_MAIN(tst_frmOutput)
+#include "tst_frmOutput.moc"

@@ -33,7 +33,7 @@ const QRgb lit = qRgb(192, 255, 192);
 
 } // namespace
 
-class tst_frmmain : public QObject {
+class tst_frmMain : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -389,5 +389,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmmain)
-#include "tst_frmmain.moc"
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
