@@ -1,6 +1,7 @@
 #include "designer/editcomboaccessible.h"
 
 #include "designer/editcombo.h"
+#include "platform/accessiblefactory.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -90,20 +91,9 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-QAccessibleInterface *editComboFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("EditCombo") && object && object->isWidgetType())
-        return new EditComboAccessible(static_cast<EditCombo *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installEditComboAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(editComboFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<EditCombo, EditComboAccessible>();
 }

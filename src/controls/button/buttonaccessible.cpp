@@ -1,6 +1,7 @@
 #include "controls/button/buttonaccessible.h"
 
 #include "controls/button/skinbutton.h"
+#include "platform/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 
@@ -70,20 +71,9 @@ public:
     }
 };
 
-QAccessibleInterface *buttonFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("skinButton") && object && object->isWidgetType())
-        return new ButtonAccessible(static_cast<skinButton *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 void installButtonAccessibility()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(buttonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<skinButton, ButtonAccessible>();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/tabstrip/accesskey.h"
 #include "controls/tabstrip/xpkestreltab.h"
+#include "platform/accessiblefactory.h"
 
 #include <QPointer>
 
@@ -90,13 +91,6 @@ private:
     int m_index;
 };
 
-QAccessibleInterface *factory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("xpKestrelTab") && object && object->isWidgetType())
-        return new TabStripAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 TabStripAccessible::TabStripAccessible(QWidget *widget)
@@ -112,11 +106,7 @@ TabStripAccessible::~TabStripAccessible()
 
 void TabStripAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<xpKestrelTab, TabStripAccessible>();
 }
 
 xpKestrelTab *TabStripAccessible::strip() const { return static_cast<xpKestrelTab *>(widget()); }
