@@ -31,6 +31,8 @@ private:
 // Makes FakeBrowserEngines and remembers the last one.
 class FakeBrowserEngineFactory : public BrowserEngineFactory {
 public:
+    using Service = BrowserEngineFactory; // what ScopedFake installs it as
+
     std::unique_ptr<BrowserEngine> create(QWidget *parent) override
     {
         auto engine = std::make_unique<FakeBrowserEngine>(parent);

@@ -11,6 +11,8 @@
 // events going on (a slow keyring, or one showing its prompt).
 class MemorySecretStore : public SecretStore {
 public:
+    using Service = SecretStore; // what ScopedFake installs it as
+
     QMap<QString, QString> secrets;
     bool answers = true;
     std::function<void()> whileWaiting;

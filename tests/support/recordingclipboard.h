@@ -7,6 +7,8 @@
 // A clipboard for tests: keeps the texts it was given.
 class RecordingClipboard : public ClipboardService {
 public:
+    using Service = ClipboardService; // what ScopedFake installs it as
+
     QStringList texts;
     void setText(const QString &text) override { texts << text; }
 };

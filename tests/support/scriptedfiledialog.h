@@ -8,6 +8,8 @@
 // for a cancel; a cancel once the script is used up) and keeps every request it saw.
 class ScriptedFileDialog : public FileDialogService {
 public:
+    using Service = FileDialogService; // what ScopedFake installs it as
+
     QList<std::optional<QString>> answers;
     QList<FileDialogRequest> requests;
 

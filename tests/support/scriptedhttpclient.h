@@ -9,6 +9,8 @@
 // inside each request, where the real client lets the application's events run.
 class ScriptedHttpClient : public HttpClient {
 public:
+    using Service = HttpClient; // what ScopedFake installs it as
+
     struct Request {
         QUrl address;
         QByteArray contentType;

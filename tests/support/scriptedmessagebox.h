@@ -8,6 +8,8 @@
 // with the box's first button once the script is used up.
 class ScriptedMessageBox : public MessageBoxService {
 public:
+    using Service = MessageBoxService; // what ScopedFake installs it as
+
     struct Shown {
         QString text;
         MessageIcon icon;

@@ -7,11 +7,10 @@
 #include "designer/vqcconfigfile.h"
 #include "platform/messagebox.h"
 #include "platform/gdi/colorref.h"
-#include "platform/programdir.h"
 #include "support/applicationfont.h"
+#include "support/programsandbox.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
-#include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
 #include "windows/frmExample.h"
@@ -27,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -45,20 +43,15 @@ QString vqcWithCorp(const QString &corp)
 class tst_frmExample : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
-    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
+    std::optional<ProgramSandbox<ScriptedMessageBox, ScriptedFileDialog>> m_sandbox;
 
-    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
     static frmExample &examples() { return Forms::get<frmExample>(); }
 
-    QString examplePath(const QString &name) const { return m_dir->filePath(QStringLiteral("example/") + name); }
+    QString examplePath(const QString &name) const { return m_sandbox->path(QStringLiteral("example/") + name); }
 
     void writeExamples(const QStringList &lines)
     {
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("example"))));
+        QVERIFY(QDir().mkpath(m_sandbox->path(QStringLiteral("example"))));
         QVERIFY(TextFile::writeWhole(examplePath(QStringLiteral("example.nte")), lines.join(QStringLiteral("\r\n"))));
     }
 
@@ -79,23 +72,18 @@ class tst_frmExample : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
-        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        m_sandbox.emplace();
         frmExample::intExIndex = 0;
     }
 
     void cleanup()
     {
-        boxes().answers = {MessageAnswer::No};
+        m_sandbox->messageBox().answers = {MessageAnswer::No};
         Forms::unload<frmExample>();
         Forms::unload<frmRecommend>();
         DesignerWindow::closeWithoutEnding();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_dialogs.reset();
-        m_boxes.reset();
+        m_sandbox.reset();
     }
 
     void listHoldsAtMostFiftyOneEntries()
@@ -148,9 +136,9 @@ private Q_SLOTS:
         QCOMPARE(examples().lstExample->item(1)->text(), QString());
         openEntry(1);
         QVERIFY(DesignerWindow::isLoaded());
-        QCOMPARE(DesignerWindow::model().UseFile(), m_dir->filePath(QStringLiteral("example/")));
+        QCOMPARE(DesignerWindow::model().UseFile(), m_sandbox->path(QStringLiteral("example/")));
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QString());
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
     }
 
     void anEmptyListShowsTheDesigner()
@@ -159,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(examples().lstExample->count(), 0);
         Forms::unload<frmExample>();
         QVERIFY(DesignerWindow::isLoaded());
-        QCOMPARE(DesignerWindow::model().UseFile(), m_dir->filePath(QStringLiteral("example/")));
+        QCOMPARE(DesignerWindow::model().UseFile(), m_sandbox->path(QStringLiteral("example/")));
     }
 
     void theChoiceIsRemembered()
@@ -186,24 +174,24 @@ private Q_SLOTS:
         DesignerWindow::show();
         DesignerWindow::model().setText(DesignerField::Corp, 0, QStringLiteral("我的"));
 
-        boxes().answers = {MessageAnswer::Cancel};
+        m_sandbox->messageBox().answers = {MessageAnswer::Cancel};
         openEntry(0);
-        QCOMPARE(boxes().shown.size(), 1);
-        QCOMPARE(boxes().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
+        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
+        QCOMPARE(m_sandbox->messageBox().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
         QVERIFY(Forms::isLoaded<frmExample>());
         QVERIFY(examples().isVisible());
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
 
         // Yes with a cancelled Save As stops as well.
-        boxes().answers = {MessageAnswer::Yes};
+        m_sandbox->messageBox().answers = {MessageAnswer::Yes};
         QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
         QVERIFY(examples().isVisible());
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
 
         // Yes with a chosen file saves it, then opens the example.
-        const QString mine = m_dir->filePath(QStringLiteral("mine.VQC"));
-        static_cast<ScriptedFileDialog &>(**m_dialogs).answers = {mine};
-        boxes().answers = {MessageAnswer::Yes};
+        const QString mine = m_sandbox->path(QStringLiteral("mine.VQC"));
+        m_sandbox->fileDialog().answers = {mine};
+        m_sandbox->messageBox().answers = {MessageAnswer::Yes};
         QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded<frmExample>());
@@ -225,7 +213,7 @@ private Q_SLOTS:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documents));
         const QString mine = QDir(documents).filePath(QStringLiteral("a.VQC"));
-        auto &dialogs = static_cast<ScriptedFileDialog &>(**m_dialogs);
+        auto &dialogs = m_sandbox->fileDialog();
         dialogs.answers = {mine};
         frmDIY &designer = Forms::get<frmDIY>();
         auto *save = designer.findChild<QAction *>(QStringLiteral("mnuFileSave"));
@@ -252,10 +240,7 @@ private Q_SLOTS:
 
     void shippedExamplesOpenWithTheirTotals()
     {
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("example"))));
-        const QDir shipped(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/example"));
-        for (const QString &name : shipped.entryList(QDir::Files))
-            QVERIFY(QFile::copy(shipped.filePath(name), examplePath(name)));
+        QVERIFY(m_sandbox->copySampleData(QStringLiteral("example")));
         const QList<ExampleEntry> entries = ReadExampleList(examplePath(QStringLiteral("example.nte")));
         QVERIFY(entries.size() >= 4);
         QStringList endings;
@@ -269,7 +254,7 @@ private Q_SLOTS:
         }
         QVERIFY(endings.contains(QStringLiteral(".DI4")));
         QVERIFY(endings.contains(QStringLiteral(".DIY")));
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
     }
 
     void theListAndTheNoteKeepTheWindowFont()
@@ -325,7 +310,7 @@ private Q_SLOTS:
 
     void recommendedHardware()
     {
-        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("recommend.nte")),
+        QVERIFY(TextFile::writeWhole(m_sandbox->path(QStringLiteral("recommend.nte")),
                                      QStringLiteral("处理器|锐龙 5 7500F|799\r\n\r\n显卡|RTX 4060\r\n\r\n")));
         frmRecommend &window = Forms::get<frmRecommend>();
         QCOMPARE(window.windowTitle(), QStringLiteral("Velquin V7 推荐硬件"));
@@ -352,7 +337,7 @@ private Q_SLOTS:
         const QStringList row = {QStringLiteral("固态硬盘（大容量存储）"),
                                  QStringLiteral("西部数据 WD_BLACK SN850X 2TB 带散热片 PCIe 4.0 固态硬盘 黑盘"),
                                  QStringLiteral("1199")};
-        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("recommend.nte")), row.join(u'|')));
+        QVERIFY(TextFile::writeWhole(m_sandbox->path(QStringLiteral("recommend.nte")), row.join(u'|')));
         frmRecommend &window = Forms::get<frmRecommend>();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

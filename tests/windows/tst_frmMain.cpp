@@ -4,7 +4,7 @@
 #include "designer/frmDIY.h"
 #include "support/scriptedfiledialog.h"
 #include "platform/textfile.h"
-#include "platform/programdir.h"
+#include "support/programsandbox.h"
 #include "support/recordingprogramend.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
@@ -20,7 +20,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -36,25 +35,15 @@ const QRgb lit = qRgb(192, 255, 192);
 class tst_frmMain : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<ProgramSandbox<ScriptedMessageBox, RecordingProgramEnd, RecordingShellOpen, FakeBrowserEngineFactory,
+                                 ScriptedFileDialog>>
+        m_sandbox;
     std::unique_ptr<frmMain> m_window;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
-    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
-    std::unique_ptr<ScopedService<ShellOpenService>> m_shell;
-    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
-    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
-
-    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
-    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
-    RecordingShellOpen &shell() { return static_cast<RecordingShellOpen &>(**m_shell); }
-    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
 
     // A designer showing a.VQC with its first price changed to 999.
     void modifiedDesigner()
     {
-        const QString file = m_dir.filePath(QStringLiteral("a.VQC"));
+        const QString file = m_sandbox->path(QStringLiteral("a.VQC"));
         QVERIFY(TextFile::writeWhole(file, QStringLiteral("Intel|i5|一年|1|100")));
         QVERIFY(Forms::get<frmDIY>().openFile(file));
         Forms::get<frmDIY>().show();
@@ -78,32 +67,21 @@ class tst_frmMain : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_programDir.emplace(m_dir.path());
-        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("velquin.ini")));
-        QFile::remove(SettingsStore::filePath());
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
-        m_shell = std::make_unique<ScopedService<ShellOpenService>>(std::make_unique<RecordingShellOpen>());
-        m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
-        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
+        m_sandbox.emplace();
         m_window = std::make_unique<frmMain>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
     void cleanup()
     {
-        boxes().answers = {MessageAnswer::No};
+        m_sandbox->messageBox().answers = {MessageAnswer::No};
         Forms::unload<frmDIY>();
         Forms::unload<frmWeb>();
         Forms::unload<frmPrice>();
         Forms::unload<frmWiz>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_window.reset();
-        m_dialogs.reset();
-        m_browsers.reset();
-        m_shell.reset();
-        m_end.reset();
-        m_boxes.reset();
+        m_sandbox.reset();
     }
 
     void layout()
@@ -180,7 +158,7 @@ private Q_SLOTS:
         if (ifYes != QLatin1String("-"))
             SettingsStore::SaveSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes"), ifYes);
         frmMain::cmdHardPrice_Click();
-        QCOMPARE(browserPage(), shown ? m_dir.filePath(QStringLiteral("bj.htm")) : QString());
+        QCOMPARE(browserPage(), shown ? m_sandbox->path(QStringLiteral("bj.htm")) : QString());
         QVERIFY(Forms::isLoaded<frmPrice>() && Forms::get<frmPrice>().isVisible()); // in every case
     }
 
@@ -222,9 +200,9 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->commandButton(button), Qt::LeftButton);
         const QString expected = browserPage.isEmpty() || browserPage.startsWith(QLatin1String("https:"))
                                      ? browserPage
-                                     : m_dir.filePath(browserPage);
+                                     : m_sandbox->path(browserPage);
         QCOMPARE(this->browserPage(), expected);
-        QCOMPARE(shell().addresses, shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
+        QCOMPARE(m_sandbox->shellOpen().addresses, shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
     }
 
     // A maker's page that is a web address opens in the default browser; when the desktop
@@ -253,15 +231,15 @@ private Q_SLOTS:
         PageCommands::OpenMakerPage(address);
         QCOMPARE(static_cast<Shell &>(*shell).addresses, QStringList{address});
         QCOMPARE(browserPage(), QString());
-        QCOMPARE(boxes().shown.size(), opens ? 0 : 1);
+        QCOMPARE(m_sandbox->messageBox().shown.size(), opens ? 0 : 1);
         if (!opens)
-            QVERIFY(boxes().shown[0].text.contains(address));
+            QVERIFY(m_sandbox->messageBox().shown[0].text.contains(address));
     }
 
     void hardwareTileShowsTheHardwarePage()
     {
         QTest::mouseClick(m_window->toolButton(1), Qt::LeftButton);
-        QCOMPARE(browserPage(), m_dir.filePath(QStringLiteral("hard.htm")));
+        QCOMPARE(browserPage(), m_sandbox->path(QStringLiteral("hard.htm")));
     }
 
     void newTileShowsTheDesignerAsItIs()
@@ -272,7 +250,7 @@ private Q_SLOTS:
         Forms::get<frmDIY>().txtPrice(0)->setText(QStringLiteral("5"));
         QTest::mouseClick(m_window->toolButton(0), Qt::LeftButton);
         QCOMPARE(Forms::get<frmDIY>().txtPrice(0)->text(), QStringLiteral("5"));
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
     }
 
     void openTile_data()
@@ -294,7 +272,7 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         // Closing the designer must not end the program, whatever the settings say.
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
-        const QString file = m_dir.filePath(name);
+        const QString file = m_sandbox->path(name);
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(name.endsWith(QLatin1String("diy")) ? QByteArray("Intel\0i7\0""3000\0""1\0", 16)
@@ -302,14 +280,14 @@ private Q_SLOTS:
         out.close();
         if (designerModified)
             modifiedDesigner();
-        boxes().answers = {answer};
-        dialogs().answers = {file};
+        m_sandbox->messageBox().answers = {answer};
+        m_sandbox->fileDialog().answers = {file};
 
         QTest::mouseClick(m_window->toolButton(4), Qt::LeftButton);
 
-        QCOMPARE(dialogs().requests.size(), 1);
-        QCOMPARE(dialogs().requests[0].nameFilters.size(), 4);
-        QCOMPARE(programEnd().ends, 0);
+        QCOMPARE(m_sandbox->fileDialog().requests.size(), 1);
+        QCOMPARE(m_sandbox->fileDialog().requests[0].nameFilters.size(), 4);
+        QCOMPARE(m_sandbox->programEnd().ends, 0);
         QVERIFY(Forms::isLoaded<frmDIY>());
         frmDIY &designer = Forms::get<frmDIY>();
         if (opens) {
@@ -321,7 +299,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(designer.txtPrice(0)->text(), QStringLiteral("999"));
             QVERIFY(designer.IfSave());
-            QCOMPARE(designer.UseFile(), m_dir.filePath(QStringLiteral("a.VQC")));
+            QCOMPARE(designer.UseFile(), m_sandbox->path(QStringLiteral("a.VQC")));
         }
     }
 
@@ -337,11 +315,11 @@ private Q_SLOTS:
         QFETCH(MessageAnswer, designerAnswer);
         QFETCH(bool, ends);
         modifiedDesigner();
-        boxes().answers = {MessageAnswer::Yes, designerAnswer};
+        m_sandbox->messageBox().answers = {MessageAnswer::Yes, designerAnswer};
         QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QCOMPARE(boxes().shown.size(), 2);
-        QCOMPARE(boxes().shown[1].text, QStringLiteral("文件未保存，是否存盘？"));
-        QCOMPARE(programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_sandbox->messageBox().shown.size(), 2);
+        QCOMPARE(m_sandbox->messageBox().shown[1].text, QStringLiteral("文件未保存，是否存盘？"));
+        QCOMPARE(m_sandbox->programEnd().ends, ends ? 1 : 0);
         QCOMPARE(m_window->isVisible(), !ends);
         QCOMPARE(Forms::isLoaded<frmDIY>(), !ends);
     }
@@ -373,19 +351,19 @@ private Q_SLOTS:
     {
         QFETCH(MessageAnswer, answer);
         QFETCH(bool, ends);
-        boxes().answers = {answer, answer};
+        m_sandbox->messageBox().answers = {answer, answer};
         QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QCOMPARE(boxes().shown.size(), 1);
-        QCOMPARE(boxes().shown[0].text, QStringLiteral("真的要退出吗？"));
-        QCOMPARE(boxes().shown[0].icon, MessageIcon::Question);
-        QCOMPARE(boxes().shown[0].buttons, MessageButtons::YesNo);
-        QCOMPARE(programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
+        QCOMPARE(m_sandbox->messageBox().shown[0].text, QStringLiteral("真的要退出吗？"));
+        QCOMPARE(m_sandbox->messageBox().shown[0].icon, MessageIcon::Question);
+        QCOMPARE(m_sandbox->messageBox().shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(m_sandbox->programEnd().ends, ends ? 1 : 0);
         QCOMPARE(m_window->isVisible(), !ends);
 
         m_window->show();
         m_window->close(); // the close box asks the same
-        QCOMPARE(boxes().shown.size(), 2);
-        QCOMPARE(programEnd().ends, ends ? 2 : 0);
+        QCOMPARE(m_sandbox->messageBox().shown.size(), 2);
+        QCOMPARE(m_sandbox->programEnd().ends, ends ? 2 : 0);
     }
 };
 

@@ -2,9 +2,8 @@
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
 #include "platform/messagebox.h"
-#include "platform/programdir.h"
+#include "support/programsandbox.h"
 #include "support/scriptedmessagebox.h"
-#include "platform/settingsstore.h"
 #include "platform/windoweffects.h"
 #include "windows/frmPrice.h"
 #include "app/catalogcorpcell.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -50,10 +48,7 @@ QWidget *topLevel(const QString &name)
 class tst_frmPrice : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::optional<ProgramSandbox<ScriptedMessageBox>> m_sandbox;
     std::unique_ptr<ScopedService<WindowEffectsService>> m_effects;
 
     static frmPrice &viewer() { return Forms::get<frmPrice>(); }
@@ -76,8 +71,6 @@ class tst_frmPrice : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_programDir.emplace(m_dir.path());
-        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("velquin.ini")));
         for (int part = 0; part < PartCount; ++part)
             CorpNames()[part] = QStringList();
         QStringList many;
@@ -96,18 +89,18 @@ private Q_SLOTS:
 
     void init()
     {
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_sandbox.emplace();
         m_effects = std::make_unique<ScopedService<WindowEffectsService>>(std::make_unique<FakeWindowEffects>(true));
     }
 
     void cleanup()
     {
-        static_cast<ScriptedMessageBox &>(**m_boxes).answers = {MessageAnswer::No};
+        m_sandbox->messageBox().answers = {MessageAnswer::No};
         DesignerWindow::closeWithoutEnding();
         Forms::unload<frmPrice>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_effects.reset();
-        m_boxes.reset();
+        m_sandbox.reset();
     }
 
     void window()
@@ -184,7 +177,7 @@ private Q_SLOTS:
         ToolWindows::ShowHardwarePrices();
         QVERIFY(!viewer().Check1->isEnabled());
         QCOMPARE(viewer().windowOpacity(), 1.0);
-        QVERIFY(static_cast<ScriptedMessageBox &>(**m_boxes).shown.isEmpty());
+        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
     }
 
     void doubleClickFillsAHiddenDesigner()
@@ -214,7 +207,7 @@ private Q_SLOTS:
 
     void doubleClickOverwritesTheRowOfAnOpenFile()
     {
-        const QString path = m_dir.filePath(QStringLiteral("a.VQC"));
+        const QString path = m_sandbox->path(QStringLiteral("a.VQC"));
         {
             DesignerModel &model = DesignerWindow::model();
             model.setText(DesignerField::Corp, 2, QStringLiteral("旧厂"));

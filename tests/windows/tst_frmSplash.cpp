@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "designer/frmDIY.h"
-#include "platform/programdir.h"
 #include "platform/settingsstore.h"
+#include "support/programsandbox.h"
 #include "windows/aboutbox.h"
 #include "windows/frmMain.h"
 #include "windows/frmSplash.h"
@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,9 +17,7 @@
 class tst_frmSplash : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<ProgramSandbox<>> m_sandbox;
 
     template <class W>
     static void drop()
@@ -37,23 +34,19 @@ class tst_frmSplash : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_settingsFile.emplace(m_dir.filePath("settings.ini"));
-        m_programDir.emplace(m_dir.path());
-    }
+    void init() { m_sandbox.emplace(); }
 
     void cleanup()
     {
         drop<frmSplash>();
         drop<frmDIY>();
         drop<frmMain>();
-        QFile::remove(m_dir.filePath("price.nte"));
+        m_sandbox.reset();
     }
 
     void labels()
     {
-        QFile price(m_dir.filePath("price.nte"));
+        QFile price(m_sandbox->path("price.nte"));
         QVERIFY(price.open(QIODevice::WriteOnly));
         const QDateTime modified(QDate(2006, 3, 9), QTime(14, 30));
         QVERIFY(price.setFileTime(modified, QFileDevice::FileModificationTime));

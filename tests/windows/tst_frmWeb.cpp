@@ -1,6 +1,7 @@
 #include "platform/settingsstore.h"
 #include "platform/wholefile.h"
 #include "support/faultyfolder.h"
+#include "support/programsandbox.h"
 #include "support/scriptedmessagebox.h"
 #include "support/fakebrowserengine.h"
 #include "windows/frmWeb.h"
@@ -8,7 +9,6 @@
 #include "app/forms.h"
 
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -16,16 +16,10 @@
 class tst_frmWeb : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_factory;
+    std::optional<ProgramSandbox<FakeBrowserEngineFactory, ScriptedMessageBox>> m_sandbox;
     int m_prompts = 0;
     bool m_answer = true;
     bool m_latchClearedBeforePrompt = false;
-
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
-    FakeBrowserEngineFactory &factory() { return static_cast<FakeBrowserEngineFactory &>(**m_factory); }
-    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
 
     static QString setting(const char *key)
     {
@@ -35,10 +29,7 @@ class tst_frmWeb : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_settingsFile.emplace(m_settings.filePath(QStringLiteral("velquin.ini")));
-        QFile::remove(SettingsStore::filePath());
-        m_factory = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_sandbox.emplace();
         m_prompts = 0;
         m_answer = true;
         frmWeb::setPrintPrompt([this](QPrinter &, QWidget *) {
@@ -49,11 +40,7 @@ private Q_SLOTS:
         frmWeb::StartURL.clear();
         frmWeb::ifPrint = false;
     }
-    void cleanup()
-    {
-        m_factory.reset();
-        m_boxes.reset();
-    }
+    void cleanup() { m_sandbox.reset(); }
 
     void navigatesStartUrlAtLoad_data()
     {
@@ -70,9 +57,9 @@ private Q_SLOTS:
         QFETCH(QStringList, navigated);
         frmWeb::StartURL = url;
         auto window = std::make_unique<frmWeb>();
-        QCOMPARE(factory().last->addresses, navigated);
+        QCOMPARE(m_sandbox->browserEngines().last->addresses, navigated);
         QCOMPARE(window->windowTitle(), QStringLiteral("Velquin"));
-        factory().last->titleChanged(QStringLiteral("硬件资料"));
+        m_sandbox->browserEngines().last->titleChanged(QStringLiteral("硬件资料"));
         QCOMPARE(window->windowTitle(), QStringLiteral("硬件资料"));
         window->close();
         QCOMPARE(frmWeb::StartURL, url); // kept for the next load
@@ -159,7 +146,7 @@ private Q_SLOTS:
         frmWeb::StartURL = QStringLiteral("/tmp/temp.htm");
         frmWeb::ifPrint = requested;
         auto window = std::make_unique<frmWeb>();
-        FakeBrowserEngine *engine = factory().last;
+        FakeBrowserEngine *engine = m_sandbox->browserEngines().last;
         engine->loadFinished(firstLoadOk);
         QVERIFY(!frmWeb::ifPrint);
         // The user follows a link: the request does not carry over to that page.
@@ -177,13 +164,13 @@ private Q_SLOTS:
     void aPrintedPdfIsWrittenWhole()
     {
         auto window = std::make_unique<frmWeb>();
-        FakeBrowserEngine *engine = factory().last;
+        FakeBrowserEngine *engine = m_sandbox->browserEngines().last;
         QVERIFY(engine->writePdf);
-        const QString pdf = m_settings.filePath(QStringLiteral("配置单.pdf"));
+        const QString pdf = m_sandbox->path(QStringLiteral("配置单.pdf"));
         const QByteArray document = "%PDF-1.4\n" + QByteArray(200000, 'p');
         QVERIFY(engine->writePdf(pdf, document));
         QCOMPARE(WholeFile::read(pdf), std::optional<QByteArray>(document));
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
         window->close();
     }
 
@@ -197,15 +184,15 @@ private Q_SLOTS:
         FaultyFolder folder(fault, QStringLiteral("配置单.pdf"), old);
         if (!folder.available())
             QSKIP("this fault needs root (a mount or another user)");
-        const bool written = factory().last->writePdf(folder.filePath(), "%PDF-1.4\n" + QByteArray(200000, 'p'));
+        const bool written = m_sandbox->browserEngines().last->writePdf(folder.filePath(), "%PDF-1.4\n" + QByteArray(200000, 'p'));
         folder.release();
         QVERIFY(!written);
         if (fault != Fault::VanishedFolder)
             QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
-        QCOMPARE(boxes().shown.size(), 1);
-        QCOMPARE(boxes().shown[0].text,
+        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
+        QCOMPARE(m_sandbox->messageBox().shown[0].text,
                  QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(folder.filePath(), reason));
-        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_sandbox->messageBox().shown[0].icon, MessageIcon::Exclamation);
         window->close();
     }
 
@@ -216,8 +203,8 @@ private Q_SLOTS:
         QVERIFY(first->isVisible());
         first->move(200, 100);
         ShowBrowserPage(QStringLiteral("/opt/velquin/whatsnew.htm"));
-        QCOMPARE(factory().created, 2);
-        QCOMPARE(factory().last->addresses, QStringList{QStringLiteral("/opt/velquin/whatsnew.htm")});
+        QCOMPARE(m_sandbox->browserEngines().created, 2);
+        QCOMPARE(m_sandbox->browserEngines().last->addresses, QStringList{QStringLiteral("/opt/velquin/whatsnew.htm")});
         QCOMPARE(Forms::get<frmWeb>().pos(), QPoint(200, 100)); // stored by the unload, read back
         Forms::unload<frmWeb>();
     }
@@ -229,14 +216,14 @@ private Q_SLOTS:
         // The report never finished loading; the user opens another page.
         ShowBrowserPage(QStringLiteral("/opt/velquin/bj.htm"));
         QVERIFY(!frmWeb::ifPrint);
-        factory().last->loadFinished(true);
+        m_sandbox->browserEngines().last->loadFinished(true);
         QCOMPARE(m_prompts, 0);
-        QVERIFY(factory().last->printers.isEmpty());
+        QVERIFY(m_sandbox->browserEngines().last->printers.isEmpty());
 
         PrintBrowserPage(QStringLiteral("/tmp/temp.htm"));
-        factory().last->loadFinished(true);
+        m_sandbox->browserEngines().last->loadFinished(true);
         QCOMPARE(m_prompts, 1);
-        QCOMPARE(factory().last->printers.size(), 1);
+        QCOMPARE(m_sandbox->browserEngines().last->printers.size(), 1);
         Forms::unload<frmWeb>();
     }
 };

@@ -5,10 +5,9 @@
 #include "designer/designerwindow.h"
 #include "designer/editcombo.h"
 #include "platform/messagebox.h"
-#include "platform/programdir.h"
 #include "support/hangwatchdog.h"
+#include "support/programsandbox.h"
 #include "support/scriptedmessagebox.h"
-#include "platform/settingsstore.h"
 #include "platform/textfile.h"
 #include "windows/frmWiz.h"
 #include "windows/toolwindows.h"
@@ -16,11 +15,9 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
-#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 
@@ -29,10 +26,7 @@
 class tst_frmWiz : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
+    std::optional<ProgramSandbox<ScriptedMessageBox>> m_sandbox;
 
     static frmWiz &wizard() { return Forms::get<frmWiz>(); }
 
@@ -41,7 +35,7 @@ class tst_frmWiz : public QObject {
         QStringList text;
         for (int i = 0; i < lines; ++i)
             text << QStringLiteral("第%1行的提示|不用的字段").arg(i);
-        QVERIFY(TextFile::writeWhole(m_dir->filePath(QStringLiteral("note.nte")), text.join(QStringLiteral("\r\n"))));
+        QVERIFY(TextFile::writeWhole(m_sandbox->path(QStringLiteral("note.nte")), text.join(QStringLiteral("\r\n"))));
     }
 
     void openWizard()
@@ -71,19 +65,16 @@ private Q_SLOTS:
 
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
-        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_sandbox.emplace();
     }
 
     void cleanup()
     {
-        static_cast<ScriptedMessageBox &>(**m_boxes).answers = {MessageAnswer::No};
+        m_sandbox->messageBox().answers = {MessageAnswer::No};
         Forms::unload<frmWiz>();
         DesignerWindow::closeWithoutEnding();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_boxes.reset();
+        m_sandbox.reset();
     }
 
     void steps()
@@ -192,7 +183,7 @@ private Q_SLOTS:
 
     void finishCopiesIntoTheDesigner()
     {
-        const QString path = m_dir->filePath(QStringLiteral("a.VQC"));
+        const QString path = m_sandbox->path(QStringLiteral("a.VQC"));
         {
             DesignerModel &model = DesignerWindow::model();
             model.setText(DesignerField::Corp, 0, QStringLiteral("旧的"));
@@ -282,7 +273,7 @@ private Q_SLOTS:
     // ever: the wizard must still answer, and 取消 close it at once.
     void theShippedTipsLeaveTheWizardAnswering()
     {
-        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/note.nte"), m_dir->filePath(QStringLiteral("note.nte"))));
+        QVERIFY(m_sandbox->copySampleData(QStringLiteral("note.nte")));
         const HangWatchdog watchdog(std::chrono::seconds(30), "the wizard with the shipped tips");
         openWizard();
         QTest::mouseClick(wizard().cmdNext, Qt::LeftButton);
