@@ -10,6 +10,7 @@
 #include "designer/rigmateconfigfile.h"
 #include "designer/rowfields.h"
 #include "designer/vqcconfigfile.h"
+#include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
 #include "platform/keyboardlocks.h"
 #include "platform/messagebox.h"
@@ -18,8 +19,6 @@
 
 #include <QDateTime>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -142,8 +141,7 @@ frmDIY::frmDIY(QWidget *parent)
 
     client->setFixedSize(toPixels(WindowWidth - 120) + extraWidth, totalTop + toPixels(300));
     setFixedSize(sizeHint());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) // it has no owner: centred on the screen
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(this); // it has no owner: centred on the screen
 
     connect(&m_model, &DesignerModel::textChanged, this, &frmDIY::mirrorText);
     connect(&m_model, &DesignerModel::listChanged, this, &frmDIY::mirrorList);

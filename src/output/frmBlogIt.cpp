@@ -13,19 +13,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
 frmBlogIt::frmBlogIt(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : ToolDialog(QStringLiteral("Velquin V7 Blog It!"), 6315, 3870, parent)
 {
-    setWindowTitle(QStringLiteral("Velquin V7 Blog It!"));
-    setFixedSize(Twips::toPixels(6315), Twips::toPixels(3870));
-    setModal(true);
-    setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
     setPaletteColour(this, QPalette::Window, QColor(0xf0, 0xf7, 0xfd));
     setAutoFillBackground(true);
 
@@ -171,15 +165,4 @@ void frmBlogIt::closeEvent(QCloseEvent *event)
         return;
     }
     QDialog::closeEvent(event);
-}
-
-void frmBlogIt::keyPressEvent(QKeyEvent *event)
-{
-    // Escape closes the window as its close box does (a dialog would only hide), so the next
-    // opening starts afresh.
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

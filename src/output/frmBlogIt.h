@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/tooldialog.h"
+
 #include <chrono>
 #include <functional>
 
@@ -12,7 +13,7 @@ class skinButton;
 // The blog posting window: posts the configuration's BlogReport as a new entry of the user's blog
 // through its XML-RPC address, and remembers the address, user name, password and category when
 // asked to. Each opening starts afresh from the remembered values.
-class frmBlogIt : public QDialog {
+class frmBlogIt : public ToolDialog {
     Q_OBJECT
 
 public:
@@ -45,7 +46,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Fills the password box from the secret store, once the window shows what it waits for.

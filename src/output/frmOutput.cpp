@@ -16,24 +16,15 @@
 #include "platform/textfile.h"
 #include "platform/twips.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 frmOutput::frmOutput(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ToolDialog(QStringLiteral("Velquin V7 输出配置"), 5460, 5130, parent),
       dlgOutput(this)
 {
-    setWindowTitle(QStringLiteral("Velquin V7 输出配置"));
-    setFixedSize(Twips::toPixels(5460), Twips::toPixels(5130));
-    setModal(true);
-    setAutoFillBackground(false);
-    setFont(FontDescription{}.toQFont()); // 宋体 9 pt, the window's font
-
     auto *label1 = new QLabel(QStringLiteral("请选择输出方式："), this);
     label1->setFont(FontDescription{QStringLiteral("宋体"), 12, true}.toQFont());
     label1->move(Twips::toPixels(240), Twips::toPixels(180));
@@ -88,9 +79,6 @@ frmOutput::frmOutput(QWidget *parent)
     connect(XButton2, &XButton::Click, this, &frmOutput::SaveHtmlReport);
     connect(XButton3, &XButton::Click, this, &frmOutput::CopyForumReport);
     connect(XButton4, &XButton::Click, this, &frmOutput::ShowBlogIt);
-
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmOutput::paintEvent(QPaintEvent *)
@@ -104,17 +92,6 @@ void frmOutput::paintEvent(QPaintEvent *)
     wash.setColorAt(0.78, Qt::white);
     wash.setColorAt(1, QColor(0xf0, 0xf7, 0xfd));
     painter.fillRect(rect(), wash);
-}
-
-void frmOutput::keyPressEvent(QKeyEvent *event)
-{
-    // Escape closes the window as its close box does (a dialog would only hide), so the next
-    // Output loads it afresh with the plain clipboard option selected.
-    if (event->matches(QKeySequence::Cancel)) {
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmOutput::outText()

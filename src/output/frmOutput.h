@@ -2,8 +2,8 @@
 
 #include "output/reportsnapshot.h"
 #include "platform/filedialog.h"
+#include "platform/tooldialog.h"
 
-#include <QDialog>
 #include <functional>
 
 class QRadioButton;
@@ -12,7 +12,7 @@ class XButton;
 // The output window: saves the configuration as a text file or a web page, copies it to the
 // clipboard as forum text, and leads to the blog posting. It owns the report builders the
 // designer's Print and the blog posting call: each replaces `strOut` with its report.
-class frmOutput : public QDialog {
+class frmOutput : public ToolDialog {
     Q_OBJECT
 
 public:
@@ -45,7 +45,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // Shows the save dialog with `filter`, the chosen name getting `ending` unless it has it,

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,15 +66,9 @@ int optionState(Qt::CheckState state)
 } // namespace
 
 frmSet::frmSet(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : ToolDialog(QStringLiteral("Velquin V7 设置中心"), 7035, 5265, parent),
       m_centre(CorpNames())
 {
-    setWindowTitle(QStringLiteral("Velquin V7 设置中心"));
-    setFixedSize(Twips::toPixels(7035), Twips::toPixels(5265));
-    setModal(true);
-    setFont(FontDescription{}.toQFont());
-
     // The strip raises TabPressed while it reads its stored properties, before the pages exist.
     xpKestrelTab1 = new xpKestrelTab(this);
     xpKestrelTab1->setObjectName(QStringLiteral("xpKestrelTab1"));
@@ -137,9 +130,6 @@ frmSet::frmSet(QWidget *parent)
     Command2->setGeometry(Twips::rect(5520, 4605, 1215, 375));
     connect(Command1, &QPushButton::clicked, this, &frmSet::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmSet::reject);
-
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmSet::showSelectedPage()

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/tooldialog.h"
 #include "settings/settingscentre.h"
-
-#include <QDialog>
 
 #include <array>
 
@@ -17,7 +16,7 @@ class xpKestrelTab;
 // shop's and the user's own price lists, the manufacturers, the price pages). Built afresh from
 // the settings store and the files each time it opens (ShowSettingsCentre); its rules are
 // SettingsCentre's.
-class frmSet : public QDialog {
+class frmSet : public ToolDialog {
     Q_OBJECT
 
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/tooldialog.h"
 #include "windows/examplelist.h"
-#include "windows/tooldialog.h"
 
 class QListWidget;
 class QPlainTextEdit;

@@ -8,6 +8,7 @@
 #include "designer/designercommands.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "platform/centreonscreen.h"
 #include "platform/dialogstartfolder.h"
 #include "platform/filedialog.h"
 #include "platform/fontdescription.h"
@@ -26,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
 
 namespace {
 
@@ -131,8 +131,7 @@ frmMain::frmMain(QWidget *parent)
     buildTiles();
     buildCommandButtons();
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void frmMain::buildTiles()

@@ -5,7 +5,9 @@
 #include "controls/button/skinbutton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
+#include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
+#include "platform/palettecolour.h"
 #include "platform/twips.h"
 #include "platform/windoweffects.h"
 #include "windows/settopmost.h"
@@ -15,7 +17,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QTreeView>
 
 frmPrice::frmPrice(QWidget *parent)
@@ -80,8 +81,7 @@ frmPrice::frmPrice(QWidget *parent)
     });
     connect(cmdExit, &skinButton::Click, this, &QWidget::close);
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 
     // The window's load.
     SetTopMost(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/tooldialog.h"
+#include "platform/tooldialog.h"
 
 class QTreeWidget;
 class skinButton;

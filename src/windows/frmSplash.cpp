@@ -4,6 +4,7 @@
 #include "app/programversion.h"
 #include "app/startupchoice.h"
 #include "designer/designerwindow.h"
+#include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
 #include "platform/programdir.h"
 #include "platform/settingsstore.h"
@@ -12,13 +13,11 @@
 #include "windows/settopmost.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -73,8 +72,7 @@ frmSplash::frmSplash(QWidget *parent)
     for (QLabel *label : {m_version, m_dataVersion})
         label->installEventFilter(this);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     SetTopMost(this);
 }
 

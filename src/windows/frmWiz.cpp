@@ -5,6 +5,7 @@
 #include "designer/designerwindow.h"
 #include "designer/editcombo.h"
 #include "designer/rowfields.h"
+#include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
 #include "platform/palettecolour.h"
 #include "platform/programdir.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -201,8 +201,7 @@ frmWiz::frmWiz(QWidget *parent)
         connectRow(i);
     }
 
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     changePanel();
 }
 

@@ -1,10 +1,10 @@
-#include "windows/tooldialog.h"
+#include "platform/tooldialog.h"
 
+#include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 
 ToolDialog::ToolDialog(const QString &caption, int widthTwips, int heightTwips, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -14,8 +14,7 @@ ToolDialog::ToolDialog(const QString &caption, int widthTwips, int heightTwips, 
     setFixedSize(Twips::toPixels(widthTwips), Twips::toPixels(heightTwips));
     setFont(FontDescription{}.toQFont());
     setModal(true);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 void ToolDialog::keyPressEvent(QKeyEvent *event)
