@@ -63,7 +63,7 @@ frmPrice::frmPrice(QWidget *parent)
 
     auto *hint = new QLabel(QStringLiteral("提示：双击列表中的硬件，即可把它填入设计窗口中对应的配件一栏。"), this);
     hint->setObjectName(QStringLiteral("lblHint"));
-    hint->setStyleSheet(QStringLiteral("color: red;"));
+    setPaletteColour(hint, QPalette::WindowText, Qt::red);
     hint->setWordWrap(true);
     hint->setGeometry(Twips::rect(240, 4170, 6420, 300));
 

@@ -117,7 +117,7 @@ frmWiz::frmWiz(QWidget *parent)
     lblPanel = new QLabel(this);
     lblPanel->setObjectName(QStringLiteral("lblPanel"));
     lblPanel->setFont(FontDescription{QStringLiteral("宋体"), 10.5}.toQFont());
-    lblPanel->setStyleSheet(QStringLiteral("color: rgb(255, 64, 64);"));
+    setPaletteColour(lblPanel, QPalette::WindowText, QColor(255, 64, 64));
     lblPanel->setGeometry(Twips::rect(960, 300, 5730, 330));
     QList<std::pair<QString, int>> titles;
     for (int step = 0; step < WizardModel::StepCount; ++step)
