@@ -49,14 +49,14 @@ PropertyBag tabStripProperties()
 }
 
 // A start-up option's state (0 unticked, 1 ticked, 2 grey) as a check box shows it, and back.
-Qt::CheckState boxState(int state)
+Qt::CheckState boxState(StartupOptions::State state)
 {
     return state == StartupOptions::Checked ? Qt::Checked
         : state == StartupOptions::Grayed   ? Qt::PartiallyChecked
                                             : Qt::Unchecked;
 }
 
-int optionState(Qt::CheckState state)
+StartupOptions::State optionState(Qt::CheckState state)
 {
     return state == Qt::Checked ? StartupOptions::Checked
         : state == Qt::PartiallyChecked ? StartupOptions::Grayed
@@ -98,12 +98,13 @@ frmSet::frmSet(QWidget *parent)
     optionsLayout->setContentsMargins(Twips::toPixels(360), Twips::toPixels(300), 10, 10);
     optionsLayout->setSpacing(Twips::toPixels(180));
     for (int i = 0; i < StartupOptions::OptionCount; ++i) {
-        Check1[i] = new QCheckBox(StartupOptions::caption(i), options);
-        Check1[i]->setCheckState(boxState(m_centre.options().state(i)));
+        const auto option = StartupOptions::Option(i);
+        Check1[i] = new QCheckBox(StartupOptions::caption(option), options);
+        Check1[i]->setCheckState(boxState(m_centre.options().state(option)));
         optionsLayout->addWidget(Check1[i]);
         // Every change of state counts, however it came (a click, a key, a screen reader).
-        connect(Check1[i], &QCheckBox::stateChanged, this, [this, i](int state) {
-            m_centre.setOption(i, optionState(Qt::CheckState(state)));
+        connect(Check1[i], &QCheckBox::stateChanged, this, [this, option](int state) {
+            m_centre.setOption(option, optionState(Qt::CheckState(state)));
         });
     }
     optionsLayout->addStretch();

@@ -36,7 +36,7 @@ void SettingsCentre::load()
     m_optionChanged = false;
 }
 
-void SettingsCentre::setOption(int option, int state)
+void SettingsCentre::setOption(StartupOptions::Option option, StartupOptions::State state)
 {
     m_options.setState(option, state);
     m_optionChanged = true;

@@ -38,7 +38,7 @@ public:
     void load();
 
     // A start-up option's box clicked.
-    void setOption(int option, int state);
+    void setOption(StartupOptions::Option option, StartupOptions::State state);
 
     // Closing without OK asks discardQuestion() first when this is true.
     bool ifChanged() const { return m_ifChanged; }

@@ -11,7 +11,7 @@ const QString Section = QStringLiteral("Settings");
 
 } // namespace
 
-QString StartupOptions::key(int option)
+QString StartupOptions::key(Option option)
 {
     static const std::array<QString, OptionCount> keys = {
         QStringLiteral("ShowSplash"), QStringLiteral("ShowDIYForm"), QStringLiteral("DIYFile"),
@@ -19,7 +19,7 @@ QString StartupOptions::key(int option)
     return keys[option];
 }
 
-QString StartupOptions::caption(int option)
+QString StartupOptions::caption(Option option)
 {
     static const std::array<QString, OptionCount> captions = {
         QStringLiteral("启动时显示欢迎屏幕"), QStringLiteral("启动后直接进入 DIY 设计窗口"),
@@ -27,11 +27,11 @@ QString StartupOptions::caption(int option)
     return captions[option];
 }
 
-void StartupOptions::setFromStoredText(int option, const QString &text)
+void StartupOptions::setFromStoredText(Option option, const QString &text)
 {
     const double number = std::nearbyint(LeadingNumber(text)); // halves to the even neighbour
     if (number == 0 || number == 1 || number == 2) // Unchecked, Checked, Grayed
-        m_states[option] = int(number);
+        m_states[option] = State(number);
 }
 
 void StartupOptions::load()
@@ -40,12 +40,12 @@ void StartupOptions::load()
     const QString splash = SettingsStore::GetSetting(Section, key(ShowSplash));
     if (!splash.isEmpty())
         setFromStoredText(ShowSplash, splash);
-    for (int option = ShowDIYForm; option < OptionCount; ++option)
+    for (const Option option : {ShowDIYForm, DIYFile, ShowDetail})
         setFromStoredText(option, SettingsStore::GetSetting(Section, key(option)));
 }
 
 void StartupOptions::save() const
 {
     for (int option = 0; option < OptionCount; ++option)
-        SettingsStore::SaveSetting(Section, key(option), QLatin1Char(' ') + QString::number(m_states[option]));
+        SettingsStore::SaveSetting(Section, key(Option(option)), QLatin1Char(' ') + QString::number(m_states[option]));
 }

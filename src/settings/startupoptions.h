@@ -11,11 +11,11 @@ public:
     enum Option { ShowSplash, ShowDIYForm, DIYFile, ShowDetail, OptionCount };
     enum State { Unchecked = 0, Checked = 1, Grayed = 2 };
 
-    static QString key(int option);     // "ShowSplash", "ShowDIYForm", "DIYFile", "ShowDetail"
-    static QString caption(int option); // the check box's caption
+    static QString key(Option option);     // "ShowSplash", "ShowDIYForm", "DIYFile", "ShowDetail"
+    static QString caption(Option option); // the check box's caption
 
-    int state(int option) const { return m_states[option]; }
-    void setState(int option, int state) { m_states[option] = state; }
+    State state(Option option) const { return m_states[option]; }
+    void setState(Option option, State state) { m_states[option] = state; }
 
     // The boxes from the store: ShowSplash ticked unless a stored value says otherwise; the others
     // from their stored values (an absent key reads as "", which unticks).
@@ -24,11 +24,11 @@ public:
     // Sets a box from the number a stored text begins with (leading blanks skipped, no number
     // giving 0), rounded to a whole number: 0 unticks, 1 ticks, 2 greys; any other number leaves
     // the box as it was.
-    void setFromStoredText(int option, const QString &text);
+    void setFromStoredText(Option option, const QString &text);
 
     // Writes the four keys, each " " followed by its box's state.
     void save() const;
 
 private:
-    std::array<int, OptionCount> m_states{Checked, Unchecked, Unchecked, Unchecked};
+    std::array<State, OptionCount> m_states{Checked, Unchecked, Unchecked, Unchecked};
 };
