@@ -22,3 +22,9 @@ QList<ExampleEntry> ReadExampleList(const QString &path)
 {
     return ParseExampleList(TextFile::readLines(path, DataFileSizeLimit).value_or(QStringList()));
 }
+
+int &ChosenExample()
+{
+    static int chosen = 0;
+    return chosen;
+}

@@ -21,3 +21,7 @@ QList<ExampleEntry> ParseExampleList(const QStringList &lines);
 
 // The entries of the file at `path`; none when it cannot be read.
 QList<ExampleEntry> ReadExampleList(const QString &path);
+
+// The entry last chosen in the example window, kept for the rest of the run: the window opens on
+// it again. The first entry until one is chosen.
+int &ChosenExample();

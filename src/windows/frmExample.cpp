@@ -61,15 +61,15 @@ frmExample::frmExample(QWidget *parent)
     m_entries = ReadExampleList(ExampleFolder() + QStringLiteral("/example.nte"));
     for (const ExampleEntry &entry : std::as_const(m_entries))
         lstExample->addItem(entry.title);
-    if (intExIndex < m_entries.size())
-        lstExample->setCurrentRow(intExIndex);
+    if (ChosenExample() < m_entries.size())
+        lstExample->setCurrentRow(ChosenExample());
 }
 
 void frmExample::choose(int index)
 {
     if (index < 0 || index >= m_entries.size())
         return;
-    intExIndex = qint16(index);
+    ChosenExample() = index;
     txtNote->setPlainText(m_entries[index].note);
 }
 
@@ -77,7 +77,7 @@ void frmExample::OpenExample()
 {
     if (!DesignerWindow::settleUnsavedChanges())
         return;
-    const QString path = ExampleFolder() + QLatin1Char('/') + m_entries.value(intExIndex).file;
+    const QString path = ExampleFolder() + QLatin1Char('/') + m_entries.value(ChosenExample()).file;
     close();
     DesignerWindow::show();
     DesignerWindow::model().setUseFile(path);

@@ -10,7 +10,7 @@ class XButton;
 // The example window: the example configurations listed in example/example.nte beside the program
 // (read afresh each time the window opens) with the note of the chosen one; Open reads the chosen
 // file into the designer with the designer's own reader for its ending. The chosen entry is kept
-// for the rest of the run.
+// for the rest of the run (ChosenExample).
 class frmExample : public ToolDialog {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     // were. Then this window closes, the designer shows, its UseFile becomes the example's path
     // and the file is read by its ending (.VQC, .DI4, .DIY in any case; any other reads nothing).
     void OpenExample();
-
-    static inline qint16 intExIndex = 0; // the chosen entry, for the whole run
 
     QListWidget *lstExample;
     QPlainTextEdit *txtNote;

@@ -73,7 +73,7 @@ private Q_SLOTS:
     void init()
     {
         m_sandbox.emplace();
-        frmExample::intExIndex = 0;
+        ChosenExample() = 0;
     }
 
     void cleanup()
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(examples().lstExample->item(50)->text(), QStringLiteral("配置50"));
         examples().lstExample->setCurrentRow(7);
         QCOMPARE(examples().txtNote->toPlainText(), QStringLiteral("说明7"));
-        QCOMPARE(frmExample::intExIndex, 7);
+        QCOMPARE(ChosenExample(), 7);
     }
 
     void opensByTheEndingInAnyCase_data()
