@@ -1,5 +1,7 @@
 #include "designer/configfilekind.h"
 
+#include "platform/textfile.h"
+
 ConfigFileKind ConfigFileKindOf(const QString &path)
 {
     const QString ending = path.right(4).toUpper();
@@ -10,6 +12,14 @@ ConfigFileKind ConfigFileKindOf(const QString &path)
     if (ending == QLatin1String(".DIY"))
         return ConfigFileKind::Rigmate;
     return ConfigFileKind::None;
+}
+
+std::optional<Configuration> ReadConfigLines(const QString &path, Configuration (*parse)(const QStringList &lines))
+{
+    const std::optional<QStringList> lines = TextFile::readLines(path, ConfigFileSizeLimit);
+    if (!lines)
+        return std::nullopt;
+    return parse(*lines);
 }
 
 QString OpenConfigFilter()

@@ -1,8 +1,7 @@
 #include "designer/di4configfile.h"
 
-#include "designer/resetconfiguration.h"
 #include "designer/configfilekind.h"
-#include "platform/textfile.h"
+#include "designer/resetconfiguration.h"
 
 namespace DI4ConfigFile {
 
@@ -28,10 +27,7 @@ Configuration Parse(const QStringList &lines)
 
 std::optional<Configuration> Read(const QString &path)
 {
-    const std::optional<QStringList> lines = TextFile::readLines(path, ConfigFileSizeLimit);
-    if (!lines)
-        return std::nullopt;
-    return Parse(*lines);
+    return ReadConfigLines(path, Parse);
 }
 
 } // namespace DI4ConfigFile

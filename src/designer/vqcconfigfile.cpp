@@ -40,10 +40,7 @@ Configuration Parse(const QStringList &lines)
 
 std::optional<Configuration> Read(const QString &path)
 {
-    const std::optional<QStringList> lines = TextFile::readLines(path, ConfigFileSizeLimit);
-    if (!lines)
-        return std::nullopt;
-    return Parse(*lines);
+    return ReadConfigLines(path, Parse);
 }
 
 Configuration Escaped(const Configuration &configuration)
