@@ -7,6 +7,7 @@
 #include "designer/rigmateconfigfile.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/programdir.h"
+#include "support/programsandbox.h"
 #include "support/recordingprogramend.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -67,20 +67,10 @@ class tst_designercommands : public QObject {
 
     CorpNameTable m_corpNames;
     std::unique_ptr<PriceCatalogTable> m_catalog = std::make_unique<PriceCatalogTable>();
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
+    std::optional<ProgramSandbox<ScriptedMessageBox, ScriptedFileDialog, RecordingProgramEnd>> m_sandbox;
     std::unique_ptr<DesignerModel> m_model;
     std::unique_ptr<FakeDesignerHost> m_host;
     std::unique_ptr<DesignerCommands> m_commands;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
-    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
-    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
-
-    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
-    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
-    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
-    QString path(const QString &name) const { return m_dir->filePath(name); }
 
     // A .VQC file whose first row costs `price`.
     void writeConfig(const QString &file, const QString &price)
@@ -98,24 +88,17 @@ class tst_designercommands : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
-        m_settingsFile.emplace(path(QStringLiteral("velquin.ini")));
+        m_sandbox.emplace();
         m_model = std::make_unique<DesignerModel>(m_corpNames, *m_catalog);
         m_host = std::make_unique<FakeDesignerHost>(*m_model);
         m_commands = std::make_unique<DesignerCommands>(*m_model, *m_host);
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
-        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
     }
     void cleanup()
     {
         m_commands.reset();
         m_host.reset();
         m_model.reset();
-        m_boxes.reset();
-        m_dialogs.reset();
-        m_end.reset();
+        m_sandbox.reset();
     }
 
     // New, Open and Close behind the unsaved-changes question, for each state and answer.
@@ -157,26 +140,27 @@ private Q_SLOTS:
         QFETCH(bool, goesOn);
         QFETCH(QString, written);
 
-        const QString other = path(QStringLiteral("b.VQC"));
+        const QString other = m_sandbox->path(QStringLiteral("b.VQC"));
         writeConfig(other, QStringLiteral("77"));
         if (!file.isEmpty()) {
-            QVERIFY(QDir(m_dir->path()).mkpath(QFileInfo(path(file)).path()));
-            writeConfig(path(file), QStringLiteral("100"));
-            m_model->setUseFile(path(file));
-            QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(path(file))));
+            QVERIFY(QDir(m_sandbox->folder()).mkpath(QFileInfo(m_sandbox->path(file)).path()));
+            writeConfig(m_sandbox->path(file), QStringLiteral("100"));
+            m_model->setUseFile(m_sandbox->path(file));
+            QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(m_sandbox->path(file))));
             if (!fileWritable)
-                QVERIFY(QDir(QFileInfo(path(file)).path()).removeRecursively());
+                QVERIFY(QDir(QFileInfo(m_sandbox->path(file)).path()).removeRecursively());
         }
         if (modified)
             m_model->setText(DesignerField::Price, 0, QStringLiteral("200"));
         const QString useFileBefore = m_model->UseFile();
         const QString captionBefore = m_model->caption();
 
-        boxes().answers = {answer};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {answer};
         if (answer == MessageAnswer::Yes && file.isEmpty())
-            dialogs().answers << (saveAsAnswer.isEmpty() ? std::nullopt : std::optional(path(saveAsAnswer)));
+            m_sandbox->fake<ScriptedFileDialog>().answers
+                << (saveAsAnswer.isEmpty() ? std::nullopt : std::optional(m_sandbox->path(saveAsAnswer)));
         if (command == Command::Open)
-            dialogs().answers << std::optional(other);
+            m_sandbox->fake<ScriptedFileDialog>().answers << std::optional(other);
 
         bool closed = false;
         switch (command) {
@@ -185,16 +169,17 @@ private Q_SLOTS:
         case Command::Close: closed = m_commands->queryClose(); break;
         }
 
-        const bool asked = !boxes().shown.isEmpty() && boxes().shown.first().text == DesignerCommands::unsavedQuestion();
+        const QList<ScriptedMessageBox::Shown> &shown = m_sandbox->fake<ScriptedMessageBox>().shown;
+        const bool asked = !shown.isEmpty() && shown.first().text == DesignerCommands::unsavedQuestion();
         QCOMPARE(asked, modified);
         if (asked) {
-            QCOMPARE(boxes().shown.first().icon, MessageIcon::Question);
-            QCOMPARE(boxes().shown.first().buttons, MessageButtons::YesNoCancel);
+            QCOMPARE(shown.first().icon, MessageIcon::Question);
+            QCOMPARE(shown.first().buttons, MessageButtons::YesNoCancel);
         }
         if (!fileWritable) // the failed write is reported after the question
-            QVERIFY(boxes().shown.size() == 2 && boxes().shown[1].text.contains(path(file)));
+            QVERIFY(shown.size() == 2 && shown[1].text.contains(m_sandbox->path(file)));
         if (!written.isEmpty())
-            QCOMPARE(storedPrice(path(written)), QStringLiteral("200"));
+            QCOMPARE(storedPrice(m_sandbox->path(written)), QStringLiteral("200"));
         if (!goesOn) {
             QVERIFY(m_model->IfSave());
             QCOMPARE(m_model->text(DesignerField::Price, 0), QStringLiteral("200"));
@@ -243,17 +228,17 @@ private Q_SLOTS:
     {
         QFETCH(QString, useFile);
         QFETCH(bool, inPlace);
-        m_model->setUseFile(useFile.isEmpty() ? QString() : path(useFile));
+        m_model->setUseFile(useFile.isEmpty() ? QString() : m_sandbox->path(useFile));
         m_model->setText(DesignerField::Price, 0, QStringLiteral("5"));
-        dialogs().answers = {path(QStringLiteral("new.VQC"))};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path(QStringLiteral("new.VQC"))};
 
         QVERIFY(m_commands->Save());
 
-        const QString target = path(inPlace ? useFile : QStringLiteral("new.VQC"));
-        QCOMPARE(dialogs().requests.size(), inPlace ? 0 : 1);
+        const QString target = m_sandbox->path(inPlace ? useFile : QStringLiteral("new.VQC"));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), inPlace ? 0 : 1);
         if (!inPlace) {
-            QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Save);
-            QCOMPARE(dialogs().requests[0].nameFilters.size(), 1);
+            QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].mode, FileDialogRequest::Mode::Save);
+            QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].nameFilters.size(), 1);
         }
         QCOMPARE(storedPrice(target), QStringLiteral("5"));
         QCOMPARE(m_model->UseFile(), target);
@@ -275,16 +260,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(QString, written);
-        dialogs().answers = {path(typed)};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path(typed)};
         QVERIFY(m_commands->SaveAs());
-        QVERIFY(QFileInfo::exists(path(written)));
-        QCOMPARE(m_model->UseFile(), path(written));
-        QCOMPARE(dialogs().requests[0].ending, QStringLiteral("VQC"));
+        QVERIFY(QFileInfo::exists(m_sandbox->path(written)));
+        QCOMPARE(m_model->UseFile(), m_sandbox->path(written));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].ending, QStringLiteral("VQC"));
         // Save writes in place from now on, without asking for a name.
         m_model->setText(DesignerField::Price, 0, QStringLiteral("7"));
         QVERIFY(m_commands->Save());
-        QCOMPARE(dialogs().requests.size(), 1);
-        QCOMPARE(storedPrice(path(written)), QStringLiteral("7"));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 1);
+        QCOMPARE(storedPrice(m_sandbox->path(written)), QStringLiteral("7"));
     }
 
     void charactersGbkCannotHold_data()
@@ -296,18 +281,18 @@ private Q_SLOTS:
     void charactersGbkCannotHold()
     {
         QFETCH(MessageAnswer, answer);
-        const QString file = path(QStringLiteral("a.VQC"));
+        const QString file = m_sandbox->path(QStringLiteral("a.VQC"));
         writeConfig(file, QStringLiteral("1"));
         m_model->setUseFile(file);
         m_model->setText(DesignerField::Hardware, 0, QString::fromUtf8("Core™ i7"));
         m_model->setText(DesignerField::Price, 0, QStringLiteral("2"));
         m_model->setText(DesignerField::About, QString::fromUtf8("送 Office® 一套"));
-        boxes().answers = {answer};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {answer};
 
         QCOMPARE(m_commands->Save(), answer == MessageAnswer::Yes);
 
-        QCOMPARE(boxes().shown.size(), 1);
-        QVERIFY(boxes().shown[0].text.contains(QString::fromUtf8("™ ®")));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown[0].text.contains(QString::fromUtf8("™ ®")));
         if (answer == MessageAnswer::Yes) {
             // The window shows what the file now holds.
             QCOMPARE(VQCConfigFile::Read(file)->rows[0].hardware, QStringLiteral("Core? i7"));
@@ -342,26 +327,29 @@ private Q_SLOTS:
         QFETCH(QString, proposed);
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documents));
-        QVERIFY(QDir().mkpath(path("work")) && QDir().mkpath(path("last")));
+        QVERIFY(QDir().mkpath(m_sandbox->path("work")) && QDir().mkpath(m_sandbox->path("last")));
         if (!lastFolder.isEmpty())
-            SettingsStore::SaveSetting("Settings", "LastFolder", path(lastFolder));
-        m_model->setUseFile(useFile.isEmpty() ? QString() : path(useFile));
+            SettingsStore::SaveSetting("Settings", "LastFolder", m_sandbox->path(lastFolder));
+        m_model->setUseFile(useFile.isEmpty() ? QString() : m_sandbox->path(useFile));
         m_commands->Open();
         m_commands->SaveAs();
-        QCOMPARE(dialogs().requests.size(), 2);
-        const QString expected = folder == "file" ? path("work") : folder == "last" ? path("last") : documents;
-        QCOMPARE(dialogs().requests[0].folder, expected);
-        QCOMPARE(dialogs().requests[1].folder, expected);
-        QCOMPARE(dialogs().requests[1].proposedName, proposed.isEmpty() ? QString() : path("work/" + proposed));
+        const QList<FileDialogRequest> &requests = m_sandbox->fake<ScriptedFileDialog>().requests;
+        QCOMPARE(requests.size(), 2);
+        const QString expected = folder == "file"   ? m_sandbox->path("work")
+                                 : folder == "last" ? m_sandbox->path("last")
+                                                    : documents;
+        QCOMPARE(requests[0].folder, expected);
+        QCOMPARE(requests[1].folder, expected);
+        QCOMPARE(requests[1].proposedName, proposed.isEmpty() ? QString() : m_sandbox->path("work/" + proposed));
 
         // A confirmed dialog's folder is the next one's start.
-        QVERIFY(QDir().mkpath(path("elsewhere")));
-        dialogs().answers = {path("elsewhere/b")};
+        QVERIFY(QDir().mkpath(m_sandbox->path("elsewhere")));
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("elsewhere/b")};
         m_model->setUseFile(QString());
         QVERIFY(m_commands->SaveAs());
         m_model->setUseFile(QString());
         m_commands->Open();
-        QCOMPARE(dialogs().requests.last().folder, path("elsewhere"));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.last().folder, m_sandbox->path("elsewhere"));
     }
 
     // An example opens from the shop's example folder as its own file; a save never writes over
@@ -384,19 +372,19 @@ private Q_SLOTS:
         QFETCH(bool, saveAs);
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documents));
-        QVERIFY(QDir().mkpath(path("example")));
-        const QString shipped = path("example/" + example);
+        QVERIFY(QDir().mkpath(m_sandbox->path("example")));
+        const QString shipped = m_sandbox->path("example/" + example);
         if (!example.isEmpty())
             writeConfig(shipped, QStringLiteral("100"));
-        SettingsStore::SaveSetting("Settings", "LastFolder", path("example")); // the user opened from there
+        SettingsStore::SaveSetting("Settings", "LastFolder", m_sandbox->path("example")); // the user opened from there
         m_model->setUseFile(shipped);
         m_model->setText(DesignerField::Price, 0, QStringLiteral("5"));
 
         const QString mine = QDir(documents).filePath(QStringLiteral("mine.VQC"));
-        dialogs().answers = {std::nullopt, mine};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {std::nullopt, mine};
         QVERIFY(!(saveAs ? m_commands->SaveAs() : m_commands->Save())); // cancelled: nothing written
-        QCOMPARE(dialogs().requests.size(), 1);
-        const FileDialogRequest request = dialogs().requests[0];
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 1);
+        const FileDialogRequest request = m_sandbox->fake<ScriptedFileDialog>().requests[0];
         QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
         QCOMPARE(request.folder, documents);
         QCOMPARE(request.proposedName, proposed);
@@ -408,37 +396,38 @@ private Q_SLOTS:
         QCOMPARE(m_model->UseFile(), mine);
         if (!example.isEmpty())
             QCOMPARE(storedPrice(shipped), QStringLiteral("100"));
-        QCOMPARE(QDir(path("example")).entryList(QDir::Files), example.isEmpty() ? QStringList() : QStringList{example});
+        QCOMPARE(QDir(m_sandbox->path("example")).entryList(QDir::Files),
+                 example.isEmpty() ? QStringList() : QStringList{example});
     }
 
     void saveAsRemembersTheName()
     {
-        dialogs().answers = {path(QStringLiteral("a.VQC")), std::nullopt};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path(QStringLiteral("a.VQC")), std::nullopt};
         QVERIFY(m_commands->SaveAs());
         m_model->setText(DesignerField::Price, 0, QStringLiteral("9"));
         const QString captionBefore = m_model->caption();
 
         QVERIFY(!m_commands->SaveAs()); // cancelled right after an earlier Save As
-        QCOMPARE(dialogs().requests[0].proposedName, QString());
-        QCOMPARE(dialogs().requests[1].proposedName, path(QStringLiteral("a.VQC")));
-        QCOMPARE(storedPrice(path(QStringLiteral("a.VQC"))), QString()); // nothing written
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].proposedName, QString());
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[1].proposedName, m_sandbox->path(QStringLiteral("a.VQC")));
+        QCOMPARE(storedPrice(m_sandbox->path(QStringLiteral("a.VQC"))), QString()); // nothing written
         QVERIFY(m_model->IfSave());
         QCOMPARE(m_model->caption(), captionBefore);
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
 
         m_commands->New(); // the reset forgets the name
-        dialogs().answers = {std::nullopt};
-        boxes().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {std::nullopt};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         m_commands->New();
         m_commands->SaveAs();
-        QCOMPARE(dialogs().requests.last().proposedName, QString());
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.last().proposedName, QString());
 
         // A name that could not be written is still the one the next Save As offers.
-        const QString unwritable = path(QStringLiteral("gone/b.VQC"));
-        dialogs().answers = {unwritable, std::nullopt};
+        const QString unwritable = m_sandbox->path(QStringLiteral("gone/b.VQC"));
+        m_sandbox->fake<ScriptedFileDialog>().answers = {unwritable, std::nullopt};
         QVERIFY(!m_commands->SaveAs());
         m_commands->SaveAs();
-        QCOMPARE(dialogs().requests.last().proposedName, unwritable);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.last().proposedName, unwritable);
     }
 
     void openDispatchesByEnding_data()
@@ -455,19 +444,19 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, content);
         QFETCH(QString, price);
-        QFile file(path(name));
+        QFile file(m_sandbox->path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(TextFile::encode(content));
         file.close();
-        dialogs().answers = {path(name)};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path(name)};
 
         m_commands->Open();
 
-        QCOMPARE(dialogs().requests.size(), 1);
-        QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Open);
-        QCOMPARE(dialogs().requests[0].nameFilters.size(), 4);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].nameFilters.size(), 4);
         QCOMPARE(m_model->text(DesignerField::Price, 0), price);
-        QCOMPARE(m_model->UseFile(), path(name));
+        QCOMPARE(m_model->UseFile(), m_sandbox->path(name));
         QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [") + name + "]");
         QVERIFY(!m_model->IfSave());
     }
@@ -484,23 +473,23 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<QString>, chosen);
         QFETCH(bool, message);
-        writeConfig(path(QStringLiteral("a.VQC")), QStringLiteral("1"));
-        m_model->setUseFile(path(QStringLiteral("a.VQC")));
-        QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(path(QStringLiteral("a.VQC")))));
+        writeConfig(m_sandbox->path(QStringLiteral("a.VQC")), QStringLiteral("1"));
+        m_model->setUseFile(m_sandbox->path(QStringLiteral("a.VQC")));
+        QVERIFY(m_model->openConfiguration(VQCConfigFile::Read(m_sandbox->path(QStringLiteral("a.VQC")))));
         m_model->setText(DesignerField::Price, 0, QStringLiteral("2"));
-        boxes().answers = {MessageAnswer::No};
-        dialogs().answers = {chosen ? std::optional(path(*chosen)) : std::nullopt};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {chosen ? std::optional(m_sandbox->path(*chosen)) : std::nullopt};
 
         m_commands->Open();
 
         QVERIFY(m_host->opened.isEmpty());
-        QCOMPARE(m_model->UseFile(), path(QStringLiteral("a.VQC")));
+        QCOMPARE(m_model->UseFile(), m_sandbox->path(QStringLiteral("a.VQC")));
         QCOMPARE(m_model->text(DesignerField::Price, 0), QStringLiteral("2"));
         QVERIFY(m_model->IfSave());
         QCOMPARE(m_model->caption(), plainCaption + QStringLiteral(" － [a.VQC*]"));
-        QCOMPARE(boxes().shown.size(), message ? 2 : 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), message ? 2 : 1);
         if (message)
-            QCOMPARE(boxes().shown[1].icon, MessageIcon::Exclamation);
+            QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[1].icon, MessageIcon::Exclamation);
     }
 
     void output()
@@ -512,10 +501,10 @@ private Q_SLOTS:
     void printWritesThePageAndPrintsIt()
     {
         m_commands->Print();
-        const QString page = path(QStringLiteral("temp.htm"));
+        const QString page = m_sandbox->path(QStringLiteral("temp.htm"));
         QCOMPARE(m_host->printed, QStringList{page});
         QCOMPARE(TextFile::readText(page, DataFileSizeLimit), std::optional(QStringLiteral("<html>配置单</html>\r\n")));
-        QVERIFY(boxes().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void printFailures_data()
@@ -529,18 +518,19 @@ private Q_SLOTS:
     {
         QFETCH(bool, reportBuilt);
         QFETCH(bool, folderWritable);
-        const QString stale = path(QStringLiteral("temp.htm"));
+        const QString stale = m_sandbox->path(QStringLiteral("temp.htm"));
         QVERIFY(TextFile::writeWhole(stale, QStringLiteral("another configuration")));
         if (!reportBuilt)
             m_host->report.reset();
+        std::optional<ProgramDir::ScopedDirectory> missingFolder;
         if (!folderWritable)
-            m_programDir.emplace(path(QStringLiteral("missing")));
+            missingFolder.emplace(m_sandbox->path(QStringLiteral("missing")));
 
         QVERIFY(!m_commands->Print());
 
         QVERIFY(m_host->printed.isEmpty()); // never a stale report
-        QCOMPARE(boxes().shown.size(), 1);
-        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(TextFile::readText(stale, DataFileSizeLimit), std::optional(QStringLiteral("another configuration\r\n")));
     }
 
@@ -571,18 +561,19 @@ private Q_SLOTS:
             m_model->setUseFile(folder.filePath());
             done = m_commands->Save();
         } else if (command == QLatin1String("Save As")) {
-            dialogs().answers = {folder.filePath()};
+            m_sandbox->fake<ScriptedFileDialog>().answers = {folder.filePath()};
             done = m_commands->SaveAs();
         } else {
-            m_programDir.emplace(folder.folder());
+            const ProgramDir::ScopedDirectory faultyFolder(folder.folder());
             done = m_commands->Print();
         }
         folder.release();
 
         QVERIFY(!done);
-        QCOMPARE(boxes().shown.size(), 1);
-        QCOMPARE(boxes().shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY2(boxes().shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(boxes().shown[0].text));
+        const QList<ScriptedMessageBox::Shown> &shown = m_sandbox->fake<ScriptedMessageBox>().shown;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(shown[0].text));
         QVERIFY(m_host->printed.isEmpty());
         if (fault != Fault::VanishedFolder)
             QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
@@ -608,7 +599,7 @@ private Q_SLOTS:
         if (showDIYForm != QLatin1String("-"))
             SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), showDIYForm);
         QVERIFY(m_commands->queryClose(mayEnd));
-        QCOMPARE(programEnd().ends, ends);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, ends);
         QCOMPARE(m_host->outputUnloads, 1);
     }
 
@@ -616,9 +607,9 @@ private Q_SLOTS:
     {
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
         m_model->setText(DesignerField::Price, 0, QStringLiteral("1"));
-        boxes().answers = {MessageAnswer::Cancel};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Cancel};
         QVERIFY(!m_commands->queryClose());
-        QCOMPARE(programEnd().ends, 0);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, 0);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
 #include "output/frmOutput.h"
-#include "platform/programdir.h"
+#include "support/programsandbox.h"
 #include "support/recordingprogramend.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
@@ -26,7 +26,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -58,18 +57,9 @@ protected:
 class tst_designerwindowcommands : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_boxes;
-    std::unique_ptr<ScopedService<FileDialogService>> m_dialogs;
-    std::unique_ptr<ScopedService<ProgramEndService>> m_end;
-    std::unique_ptr<ScopedService<BrowserEngineFactory>> m_browsers;
-    std::unique_ptr<ScopedService<ShellOpenService>> m_shell;
-
-    ScriptedMessageBox &boxes() { return static_cast<ScriptedMessageBox &>(**m_boxes); }
-    ScriptedFileDialog &dialogs() { return static_cast<ScriptedFileDialog &>(**m_dialogs); }
-    RecordingProgramEnd &programEnd() { return static_cast<RecordingProgramEnd &>(**m_end); }
+    std::optional<ProgramSandbox<ScriptedMessageBox, ScriptedFileDialog, RecordingProgramEnd, FakeBrowserEngineFactory,
+                                 RecordingShellOpen>>
+        m_sandbox;
 
     static frmDIY &designer() { return Forms::get<frmDIY>(); }
     static QAction *menuItem(const QString &name) { return designer().menuBar()->findChild<QAction *>(name); }
@@ -78,35 +68,22 @@ class tst_designerwindowcommands : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("htmlout"))));
-        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/htmlout/top.htm"),
-                            m_dir->filePath(QStringLiteral("htmlout/top.htm"))));
-        m_settingsFile.emplace(m_dir->filePath(QStringLiteral("velquin.ini")));
-        m_boxes = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_dialogs = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
-        m_end = std::make_unique<ScopedService<ProgramEndService>>(std::make_unique<RecordingProgramEnd>());
-        m_browsers = std::make_unique<ScopedService<BrowserEngineFactory>>(std::make_unique<FakeBrowserEngineFactory>());
-        m_shell = std::make_unique<ScopedService<ShellOpenService>>(std::make_unique<RecordingShellOpen>());
+        m_sandbox.emplace();
+        QVERIFY(m_sandbox->copySampleData(QStringLiteral("htmlout/top.htm")));
         frmWeb::setPrintPrompt([](QPrinter &, QWidget *) { return false; });
         designer().show();
         QVERIFY(QTest::qWaitForWindowExposed(&designer()));
     }
     void cleanup()
     {
-        boxes().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         Forms::unload<frmDIY>();
         Forms::unload<frmOutput>();
         Forms::unload<frmWeb>();
         Forms::unload<frmPrice>();
         Forms::unload<frmWiz>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_shell.reset();
-        m_browsers.reset();
-        m_end.reset();
-        m_dialogs.reset();
-        m_boxes.reset();
+        m_sandbox.reset();
     }
 
     void menuBar()
@@ -228,19 +205,20 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(bool, viaMenu);
         modify();
-        boxes().answers = {MessageAnswer::Cancel};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Cancel};
         if (viaMenu)
             menuItem(item)->trigger();
         else
             QTest::mouseClick(designer().commandButton(button), Qt::LeftButton);
         if (button <= 1) { // New and Open ask first
-            QCOMPARE(boxes().shown.size(), 1);
-            QCOMPARE(boxes().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
-            QVERIFY(dialogs().requests.isEmpty());
+            QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+            QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text,
+                     QStringLiteral("文件未保存，是否存盘？"));
+            QVERIFY(m_sandbox->fake<ScriptedFileDialog>().requests.isEmpty());
         } else { // Save without a file and Save As show the save dialog
-            QVERIFY(boxes().shown.isEmpty());
-            QCOMPARE(dialogs().requests.size(), 1);
-            QCOMPARE(dialogs().requests[0].mode, FileDialogRequest::Mode::Save);
+            QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
+            QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 1);
+            QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].mode, FileDialogRequest::Mode::Save);
         }
         QVERIFY(designer().IfSave());
     }
@@ -284,8 +262,8 @@ private Q_SLOTS:
         const QString page = Forms::isLoaded<frmWeb>() ? frmWeb::StartURL : QString();
         QCOMPARE(page, browserPage.isEmpty() || browserPage.startsWith(QLatin1String("https:"))
                            ? browserPage
-                           : m_dir->filePath(browserPage));
-        QCOMPARE(static_cast<RecordingShellOpen &>(**m_shell).addresses,
+                           : m_sandbox->path(browserPage));
+        QCOMPARE(m_sandbox->fake<RecordingShellOpen>().addresses,
                  shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
     }
 
@@ -339,7 +317,7 @@ private Q_SLOTS:
     {
         designer().txtHardw(0)->setText(QStringLiteral("酷睿 i5"));
         QTest::mouseClick(designer().commandButton(5), Qt::LeftButton);
-        const QString page = m_dir->filePath(QStringLiteral("temp.htm"));
+        const QString page = m_sandbox->path(QStringLiteral("temp.htm"));
         const std::optional<QString> written = TextFile::readText(page, DataFileSizeLimit);
         QVERIFY(written && written->contains(QStringLiteral("酷睿 i5")));
         QVERIFY(Forms::isLoaded<frmWeb>());
@@ -388,11 +366,11 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         Forms::get<frmOutput>(); // loaded and hidden, as after Print
         modify();
-        boxes().answers = {answer};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {answer};
         designer().close();
         QCOMPARE(Forms::isLoaded<frmDIY>(), !closes);
         QCOMPARE(Forms::isLoaded<frmOutput>(), !closes);
-        QCOMPARE(programEnd().ends, 0);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, 0);
     }
 
     void closeEndsTheProgramWithShowDIYForm()
@@ -400,7 +378,7 @@ private Q_SLOTS:
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
         QTest::mouseClick(designer().commandButton(8), Qt::LeftButton);
         QVERIFY(!Forms::isLoaded<frmDIY>());
-        QCOMPARE(programEnd().ends, 1);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, 1);
     }
 
     void closeWithoutEndingKeepsTheProgram()
@@ -408,7 +386,7 @@ private Q_SLOTS:
         SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
         QVERIFY(DesignerWindow::closeWithoutEnding());
         QVERIFY(!Forms::isLoaded<frmDIY>());
-        QCOMPARE(programEnd().ends, 0);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, 0);
     }
 };
 

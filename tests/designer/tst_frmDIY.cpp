@@ -3,6 +3,8 @@
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
 #include "designer/rowfields.h"
+#include "support/programsandbox.h"
+#include "support/scopedfake.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
@@ -15,12 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include "controls/button/skinbutton.h"
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <QApplication>
-
-#include <optional>
 
 namespace {
 
@@ -39,15 +38,14 @@ void retype(QWidget *field, const QString &text)
 class tst_frmDIY : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    ProgramSandbox<> m_sandbox;
     std::unique_ptr<frmDIY> m_window;
 
     frmDIY &window() { return *m_window; }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
+        const QString path = m_sandbox.path(name);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
@@ -57,7 +55,6 @@ class tst_frmDIY : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("settings.ini")));
         CorpNames()[0] = QStringList{"Intel", "AMD"};
         CorpNames()[1] = QStringList{};
         CatalogCorpNames() = CorpNames(); // as start-up loads the catalogue
@@ -544,12 +541,12 @@ private Q_SLOTS:
 
     void anUnreadableFileIsNamedAndChangesNothing()
     {
-        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
+        const ScopedFake<ScriptedMessageBox> box;
         const QString good = writeFile("good.VQC", "Intel|i5|\xD2\xBB\xC4\xEA|1|100\r\n");
         QVERIFY(window().openFile(good));
-        const QString missing = m_dir.filePath("missing.VQC");
+        const QString missing = m_sandbox.path("missing.VQC");
         QVERIFY(!window().openFile(missing));
-        auto &shown = static_cast<ScriptedMessageBox &>(*box).shown;
+        const auto &shown = box->shown;
         QCOMPARE(shown.size(), 1);
         QVERIFY(shown[0].text.contains(missing));
         QCOMPARE(window().UseFile(), good);
@@ -564,8 +561,8 @@ private Q_SLOTS:
         QVERIFY(Forms::isLoaded<frmDIY>());
         QVERIFY(!Forms::get<frmDIY>().isVisible());
         QCOMPARE(Forms::get<frmDIY>().lblPrice()->text(), QStringLiteral(" 5元"));
-        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
-        static_cast<ScriptedMessageBox &>(*box).answers = {MessageAnswer::No};
+        const ScopedFake<ScriptedMessageBox> box;
+        box->answers = {MessageAnswer::No};
         QVERIFY(Forms::unload<frmDIY>());
     }
 };

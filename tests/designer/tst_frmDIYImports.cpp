@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "designer/editcombo.h"
 #include "designer/frmDIY.h"
+#include "support/programsandbox.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
 
@@ -10,8 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -38,15 +40,12 @@ QByteArray di4Bytes(int lineCount)
 class tst_frmDIYImports : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
-
-    ScriptedMessageBox &messages() { return static_cast<ScriptedMessageBox &>(**m_messages); }
+    std::optional<ProgramSandbox<ScriptedMessageBox>> m_sandbox;
 
 private Q_SLOTS:
     void init()
     {
-        m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
+        m_sandbox.emplace();
         Forms::get<frmDIY>().show();
     }
     void cleanup()
@@ -54,7 +53,7 @@ private Q_SLOTS:
         Forms::get<frmDIY>().setIfSave(false);
         Forms::unload<frmDIY>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_messages.reset();
+        m_sandbox.reset();
     }
 
     void di4_data()
@@ -70,7 +69,7 @@ private Q_SLOTS:
         QFETCH(int, lineCount);
         QFETCH(int, filledRows);
         QFETCH(QString, notes);
-        const QString path = m_dir.filePath(QStringLiteral("old.di4"));
+        const QString path = m_sandbox->path(QStringLiteral("old.di4"));
         writeBytes(path, di4Bytes(lineCount));
         frmDIY &diy = Forms::get<frmDIY>();
         QVERIFY(diy.openFile(path));
@@ -85,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(diy.lblPrice()->text(), QStringLiteral(" %1元").arg(200 * filledRows));
         QCOMPARE(diy.windowTitle(), QStringLiteral("Velquin V7 － 设计配置 － [old.di4]"));
         QVERIFY(!diy.IfSave());
-        QVERIFY(messages().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void rigmate()
@@ -104,7 +103,7 @@ private Q_SLOTS:
             for (const QByteArray &field : fields)
                 bytes += field + '\0';
         }
-        const QString path = m_dir.filePath(QStringLiteral("Rig.DIY"));
+        const QString path = m_sandbox->path(QStringLiteral("Rig.DIY"));
         writeBytes(path, bytes + "tail");
         frmDIY &diy = Forms::get<frmDIY>();
         diy.txtSellname()->setText(QStringLiteral("以前的"));
@@ -133,10 +132,10 @@ private Q_SLOTS:
         frmDIY &diy = Forms::get<frmDIY>();
         diy.txtPrice(3)->setText(QStringLiteral("300"));
         const QString caption = diy.windowTitle();
-        QVERIFY(!diy.openFile(m_dir.filePath(name)));
+        QVERIFY(!diy.openFile(m_sandbox->path(name)));
         QCOMPARE(diy.txtPrice(3)->text(), QStringLiteral("300"));
         QCOMPARE(diy.windowTitle(), caption);
-        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
     }
 };
 

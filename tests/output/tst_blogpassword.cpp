@@ -1,9 +1,9 @@
 #include "output/blogpassword.h"
 #include "platform/settingsstore.h"
 #include "support/memorysecretstore.h"
+#include "support/programsandbox.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -11,11 +11,8 @@
 class tst_blogpassword : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<SecretStore>> m_store;
+    std::optional<ProgramSandbox<MemorySecretStore>> m_sandbox;
 
-    MemorySecretStore &store() { return static_cast<MemorySecretStore &>(**m_store); }
     static QByteArray settingsFile()
     {
         QFile file(SettingsStore::filePath());
@@ -23,13 +20,8 @@ class tst_blogpassword : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        QFile::remove(m_dir.filePath("Velquin.ini"));
-        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
-        m_store = std::make_unique<ScopedService<SecretStore>>(std::make_unique<MemorySecretStore>());
-    }
-    void cleanup() { m_store.reset(); }
+    void init() { m_sandbox.emplace(); }
+    void cleanup() { m_sandbox.reset(); }
 
     void noneKeptIsEmpty() { QCOMPARE(ReadBlogPassword(), QString()); }
 
@@ -37,7 +29,7 @@ private Q_SLOTS:
     {
         SettingsStore::SaveSetting("BlogIt", "user", "作者");
         QVERIFY(KeepBlogPassword(QStringLiteral("p&ss<wörd")));
-        QCOMPARE(store().secrets.value("BlogIt/pass"), QStringLiteral("p&ss<wörd"));
+        QCOMPARE(m_sandbox->fake<MemorySecretStore>().secrets.value("BlogIt/pass"), QStringLiteral("p&ss<wörd"));
         QVERIFY(!settingsFile().contains("p&ss"));
         QVERIFY(!settingsFile().contains("pass"));
         QCOMPARE(ReadBlogPassword(), QStringLiteral("p&ss<wörd"));
@@ -45,7 +37,7 @@ private Q_SLOTS:
 
     void withoutSecretStoreThePasswordIsNotKept()
     {
-        store().answers = false;
+        m_sandbox->fake<MemorySecretStore>().answers = false;
         SettingsStore::SaveSetting("BlogIt", "user", "u");
         QVERIFY(!KeepBlogPassword(QStringLiteral("typed-secret")));
         QCOMPARE(ReadBlogPassword(), QString());
@@ -64,7 +56,7 @@ private Q_SLOTS:
     void olderPlainPasswordMoves()
     {
         QFETCH(bool, storeAnswers);
-        store().answers = storeAnswers;
+        m_sandbox->fake<MemorySecretStore>().answers = storeAnswers;
         SettingsStore::SaveSetting("BlogIt", "user", "u");
         SettingsStore::SaveSetting("BlogIt", "pass", "old-secret");
         QCOMPARE(ReadBlogPassword(), QStringLiteral("old-secret"));

@@ -1,6 +1,7 @@
 #include "output/blogposting.h"
 #include "output/blogreport.h"
 #include "reportfixture.h"
+#include "support/scopedfake.h"
 #include "support/scriptedhttpclient.h"
 #include "support/xmlrpcrecorder.h"
 
@@ -169,8 +170,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(bool, sent);
-        ScopedService<HttpClient> client(std::make_unique<ScriptedHttpClient>());
-        auto &http = static_cast<ScriptedHttpClient &>(*client);
+        const ScopedFake<ScriptedHttpClient> client;
+        ScriptedHttpClient &http = *client;
         http.reply = {true, 200, "<methodResponse><params/></methodResponse>"};
         QCOMPARE(PostBlogEntry(address, {}), sent ? BlogPostOutcome::Published : BlogPostOutcome::ConnectionFailed);
         QCOMPARE(http.requests.size(), sent ? 1 : 0);
@@ -194,8 +195,8 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(BlogPostOutcome, outcome);
-        ScopedService<HttpClient> client(std::make_unique<ScriptedHttpClient>());
-        static_cast<ScriptedHttpClient &>(*client).reply = {true, status, "<methodResponse><params/></methodResponse>"};
+        const ScopedFake<ScriptedHttpClient> client;
+        client->reply = {true, status, "<methodResponse><params/></methodResponse>"};
         QCOMPARE(PostBlogEntry(QStringLiteral("http://blog.example.org/"), {}), outcome);
     }
 };

@@ -4,6 +4,7 @@
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "support/memorysecretstore.h"
+#include "support/programsandbox.h"
 #include "support/scriptedhttpclient.h"
 
 #include <QAccessible>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -38,15 +38,7 @@ HttpReply fault() { return {true, 200, "<methodResponse><fault><value><struct></
 class tst_frmBlogIt : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
-    std::unique_ptr<ScopedService<SecretStore>> m_secrets;
-    std::unique_ptr<ScopedService<HttpClient>> m_http;
-
-    ScriptedMessageBox &messages() { return static_cast<ScriptedMessageBox &>(**m_messages); }
-    MemorySecretStore &secrets() { return static_cast<MemorySecretStore &>(**m_secrets); }
-    ScriptedHttpClient &http() { return static_cast<ScriptedHttpClient &>(**m_http); }
+    std::optional<ProgramSandbox<ScriptedMessageBox, MemorySecretStore, ScriptedHttpClient>> m_sandbox;
 
     // The window as the output window opens it, shown, with a fixed report; `open` lets it read
     // the password, `show` returns before.
@@ -71,7 +63,7 @@ class tst_frmBlogIt : public QObject {
     QStringList shownTexts() const
     {
         QStringList texts;
-        for (const ScriptedMessageBox::Shown &box : static_cast<ScriptedMessageBox &>(**m_messages).shown)
+        for (const ScriptedMessageBox::Shown &box : m_sandbox->fake<ScriptedMessageBox>().shown)
             texts << box.text;
         return texts;
     }
@@ -87,20 +79,14 @@ class tst_frmBlogIt : public QObject {
 private Q_SLOTS:
     void init()
     {
-        QFile::remove(m_dir.filePath("Velquin.ini"));
-        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
-        m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_secrets = std::make_unique<ScopedService<SecretStore>>(std::make_unique<MemorySecretStore>());
-        m_http = std::make_unique<ScopedService<HttpClient>>(std::make_unique<ScriptedHttpClient>());
-        http().reply = entryMade();
+        m_sandbox.emplace();
+        m_sandbox->fake<ScriptedHttpClient>().reply = entryMade();
     }
     void cleanup()
     {
         QVERIFY(Forms::unload<frmBlogIt>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_http.reset();
-        m_secrets.reset();
-        m_messages.reset();
+        m_sandbox.reset();
     }
 
     void windowAsPlaced()
@@ -108,7 +94,7 @@ private Q_SLOTS:
         SettingsStore::SaveSetting("BlogIt", "xmlrpc", "http://blog.example.org/xmlrpc.php");
         SettingsStore::SaveSetting("BlogIt", "user", "作者");
         SettingsStore::SaveSetting("BlogIt", "cate", "装机");
-        secrets().secrets.insert("BlogIt/pass", "stored");
+        m_sandbox->fake<MemorySecretStore>().secrets.insert("BlogIt/pass", "stored");
         frmBlogIt &window = open();
         QCOMPARE(window.windowTitle(), QStringLiteral("Velquin V7 Blog It!"));
         QCOMPARE(window.size(), QSize(421, 258));
@@ -162,8 +148,8 @@ private Q_SLOTS:
         frmBlogIt &window = open();
         fill(window, QStringLiteral("http://blog.example.org/xmlrpc.php"));
         QTest::mouseClick(window.cmdOK, Qt::LeftButton);
-        QCOMPARE(http().requests.size(), 1);
-        const auto &request = http().requests[0];
+        QCOMPARE(m_sandbox->fake<ScriptedHttpClient>().requests.size(), 1);
+        const auto &request = m_sandbox->fake<ScriptedHttpClient>().requests[0];
         QCOMPARE(request.address, QUrl("http://blog.example.org/xmlrpc.php"));
         const QString body = QString::fromUtf8(request.body);
         QVERIFY(body.contains(QStringLiteral("<string>作者</string>")));
@@ -172,9 +158,9 @@ private Q_SLOTS:
         QVERIFY(body.contains(QStringLiteral("<string>&lt;font&gt;报告&lt;/font&gt;</string>")));
         QVERIFY(body.contains(QStringLiteral("<name>category</name><value><string>装机</string>")));
         QCOMPARE(request.timeout, std::chrono::milliseconds(60000));
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].text, Published);
-        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text, Published);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Information);
         QVERIFY(!window.isVisible());
         QVERIFY(!Forms::isLoaded<frmBlogIt>());
     }
@@ -195,19 +181,19 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(HttpReply, reply);
         QFETCH(QString, message);
-        http().reply = reply;
+        m_sandbox->fake<ScriptedHttpClient>().reply = reply;
         frmBlogIt &window = open();
         fill(window, address);
         window.PostToBlog();
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].text, message);
-        QCOMPARE(messages().shown[0].icon, MessageIcon::Critical);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text, message);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Critical);
         QVERIFY(window.isVisible());
         QCOMPARE(window.Text5->text(), QStringLiteral("今天的配置"));
         QCOMPARE(window.Text3->text(), QStringLiteral("pw<&"));
         // Stored all the same, since the box was ticked.
         QCOMPARE(SettingsStore::GetSetting("BlogIt", "xmlrpc"), address);
-        QCOMPARE(secrets().secrets.value("BlogIt/pass"), QStringLiteral("pw<&"));
+        QCOMPARE(m_sandbox->fake<MemorySecretStore>().secrets.value("BlogIt/pass"), QStringLiteral("pw<&"));
     }
 
     void settingsStoredOnlyWhenTicked_data()
@@ -246,9 +232,9 @@ private Q_SLOTS:
     {
         frmBlogIt &window = open();
         fill(window, QStringLiteral("http://blog.example.org/"));
-        http().reply = fault();
+        m_sandbox->fake<ScriptedHttpClient>().reply = fault();
         bool checked = false;
-        http().whileWaiting = [&] {
+        m_sandbox->fake<ScriptedHttpClient>().whileWaiting = [&] {
             QCOMPARE(waitingFor(window), WaitingForTheBlog);
             QVERIFY(!window.cmdOK->Enabled());
             QVERIFY(!window.cmdExit->Enabled());
@@ -262,8 +248,8 @@ private Q_SLOTS:
         };
         QTest::mouseClick(window.cmdOK, Qt::LeftButton);
         QVERIFY(checked);
-        QCOMPARE(http().requests.size(), 1);
-        QCOMPARE(messages().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedHttpClient>().requests.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
         QVERIFY(window.isVisible());
         QVERIFY(window.cmdOK->Enabled() && window.cmdExit->Enabled());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -286,9 +272,9 @@ private Q_SLOTS:
         if (inOlderFile)
             SettingsStore::SaveSetting("BlogIt", "pass", "stored");
         else
-            secrets().secrets.insert("BlogIt/pass", "stored");
+            m_sandbox->fake<MemorySecretStore>().secrets.insert("BlogIt/pass", "stored");
         int waits = 0;
-        secrets().whileWaiting = [&] {
+        m_sandbox->fake<MemorySecretStore>().whileWaiting = [&] {
             ++waits;
             QVERIFY(Forms::isLoaded<frmBlogIt>());
             frmBlogIt &window = Forms::get<frmBlogIt>();
@@ -306,8 +292,8 @@ private Q_SLOTS:
         QCOMPARE(waitingFor(window), QString());
         QVERIFY(window.cmdOK->Enabled() && window.cmdExit->Enabled() && window.Text3->isEnabled());
         QVERIFY(!QGuiApplication::overrideCursor());
-        QVERIFY(http().requests.isEmpty());
-        QVERIFY(messages().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedHttpClient>().requests.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     // The entry is posted first and the password kept afterwards, the window saying so
@@ -337,13 +323,15 @@ private Q_SLOTS:
         frmBlogIt &window = open();
         fill(window, QStringLiteral("http://blog.example.org/"));
         window.Text3->setText(password);
-        http().reply = reply;
-        http().whileWaiting = [&] { QVERIFY(!secrets().secrets.contains("BlogIt/pass")); };
-        secrets().answers = storeAnswers;
+        ScriptedHttpClient &http = m_sandbox->fake<ScriptedHttpClient>();
+        MemorySecretStore &secrets = m_sandbox->fake<MemorySecretStore>();
+        http.reply = reply;
+        http.whileWaiting = [&] { QVERIFY(!secrets.secrets.contains("BlogIt/pass")); };
+        secrets.answers = storeAnswers;
         int waits = 0;
-        secrets().whileWaiting = [&] {
+        secrets.whileWaiting = [&] {
             ++waits;
-            QCOMPARE(http().requests.size(), 1);
+            QCOMPARE(http.requests.size(), 1);
             QCOMPARE(shownTexts(), told.mid(0, 1));
             QCOMPARE(waitingFor(window), WaitingToKeepThePassword);
             QVERIFY(!window.cmdOK->Enabled() && !window.cmdExit->Enabled());
@@ -353,8 +341,8 @@ private Q_SLOTS:
         QCOMPARE(waits, 1);
         QCOMPARE(shownTexts(), told);
         if (told.size() > 1)
-            QCOMPARE(messages().shown[1].icon, MessageIcon::Exclamation);
-        QCOMPARE(secrets().secrets.value("BlogIt/pass", "none"), storeAnswers ? password : QStringLiteral("none"));
+            QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[1].icon, MessageIcon::Exclamation);
+        QCOMPARE(secrets.secrets.value("BlogIt/pass", "none"), storeAnswers ? password : QStringLiteral("none"));
         QCOMPARE(Forms::isLoaded<frmBlogIt>(), told[0] != Published);
         QCOMPARE(waitingFor(window), QString());
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -366,7 +354,7 @@ private Q_SLOTS:
         QTest::mouseClick(window.cmdExit, Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QVERIFY(!Forms::isLoaded<frmBlogIt>());
-        QVERIFY(http().requests.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedHttpClient>().requests.isEmpty());
     }
 };
 

@@ -5,8 +5,8 @@
 #include "output/frmOutput.h"
 #include "output/textreport.h"
 #include "support/faultyfolder.h"
+#include "support/programsandbox.h"
 #include "support/recordingclipboard.h"
-#include "platform/programdir.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -45,29 +44,16 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 class tst_frmOutput : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::unique_ptr<ScopedService<FileDialogService>> m_dialog;
-    std::unique_ptr<ScopedService<MessageBoxService>> m_messages;
-    std::unique_ptr<ScopedService<ClipboardService>> m_clipboard;
+    std::optional<ProgramSandbox<ScriptedFileDialog, ScriptedMessageBox, RecordingClipboard>> m_sandbox;
     std::unique_ptr<frmOutput> m_window;
     ReportSnapshot m_snapshot;
-
-    ScriptedFileDialog &dialog() { return static_cast<ScriptedFileDialog &>(**m_dialog); }
-    ScriptedMessageBox &messages() { return static_cast<ScriptedMessageBox &>(**m_messages); }
-    RecordingClipboard &clipboard() { return static_cast<RecordingClipboard &>(**m_clipboard); }
-    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
 
 private Q_SLOTS:
     void init()
     {
-        QDir(m_dir.path()).removeRecursively();
-        QDir().mkpath(m_dir.filePath(QStringLiteral("program/htmlout")));
-        writeBytes(path("program/htmlout/top.htm"), "<html><body><table>\r\n");
-        m_programDir.emplace(path("program"));
-        m_dialog = std::make_unique<ScopedService<FileDialogService>>(std::make_unique<ScriptedFileDialog>());
-        m_messages = std::make_unique<ScopedService<MessageBoxService>>(std::make_unique<ScriptedMessageBox>());
-        m_clipboard = std::make_unique<ScopedService<ClipboardService>>(std::make_unique<RecordingClipboard>());
+        m_sandbox.emplace();
+        QDir().mkpath(m_sandbox->path(QStringLiteral("htmlout")));
+        writeBytes(m_sandbox->path("htmlout/top.htm"), "<html><body><table>\r\n");
         m_snapshot = {ExampleConfiguration(), QStringLiteral(" 2000元")};
         m_window = std::make_unique<frmOutput>();
         m_window->source = [this] { return m_snapshot; };
@@ -75,9 +61,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_window.reset();
-        m_clipboard.reset();
-        m_messages.reset();
-        m_dialog.reset();
+        m_sandbox.reset();
     }
 
     void windowAsPlaced()
@@ -128,7 +112,7 @@ private Q_SLOTS:
     // Blog It! opens the posting window modal over this one, with this window's BlogReport.
     void blogItOpensThePostingWindow()
     {
-        ScopedService<SecretStore> secrets(std::make_unique<MemorySecretStore>());
+        const ScopedFake<MemorySecretStore> secrets;
         m_window->show();
         bool seen = false;
         QTimer::singleShot(0, this, [&] {
@@ -167,33 +151,34 @@ private Q_SLOTS:
         m_window->show();
         QTest::mouseClick(m_window->XButton3, Qt::LeftButton);
         const QString text = TextReport(m_snapshot.configuration, m_snapshot.totalText);
-        QCOMPARE(clipboard().texts, QStringList{open + text + close});
+        QCOMPARE(m_sandbox->fake<RecordingClipboard>().texts, QStringList{open + text + close});
         QVERIFY(text.startsWith(QString(56, QLatin1Char('-'))));
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].text, QStringLiteral("完成输出到剪贴板！"));
-        QCOMPARE(messages().shown[0].icon, MessageIcon::Information);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text, QStringLiteral("完成输出到剪贴板！"));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Information);
         QVERIFY(m_window->strOut.isEmpty()); // the forum text is not kept
     }
 
     void savesTextWithItsEnding()
     {
-        writeBytes(path("report"), "old content");
-        dialog().answers = {path("report")};
+        writeBytes(m_sandbox->path("report"), "old content");
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("report")};
         m_snapshot.configuration.ownName = QStringLiteral("客户ก"); // Thai is not in GBK
         m_window->SaveTextReport();
-        QCOMPARE(dialog().requests[0].mode, FileDialogRequest::Mode::Save);
-        QCOMPARE(dialog().requests[0].nameFilters.first(), QStringLiteral("文本文件 (*.TXT) (*.[tT][xX][tT])"));
-        QCOMPARE(dialog().requests[0].ending, QStringLiteral("TXT"));
+        const FileDialogRequest &request = m_sandbox->fake<ScriptedFileDialog>().requests[0];
+        QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(request.nameFilters.first(), QStringLiteral("文本文件 (*.TXT) (*.[tT][xX][tT])"));
+        QCOMPARE(request.ending, QStringLiteral("TXT"));
         const QString report = TextReport(m_snapshot.configuration, m_snapshot.totalText);
         QCOMPARE(m_window->strOut, report);
         QVERIFY(report.endsWith(QStringLiteral("客户ก\r\n")));
         // The user was told which character becomes "?", and answered Yes.
-        QCOMPARE(messages().shown.size(), 1);
-        QVERIFY(messages().shown[0].text.contains(QStringLiteral("ก")));
-        const QByteArray bytes = contents(path("report.TXT"));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown[0].text.contains(QStringLiteral("ก")));
+        const QByteArray bytes = contents(m_sandbox->path("report.TXT"));
         QCOMPARE(bytes, TextFile::encode(report) + "\r\n");
         QVERIFY(bytes.endsWith(QByteArray("\xbf\xcd\xbb\xa7?\r\n\r\n")));
-        QCOMPARE(contents(path("report")), QByteArray("old content"));
+        QCOMPARE(contents(m_sandbox->path("report")), QByteArray("old content"));
     }
 
     void charactersGbkCannotHoldMayCancel_data()
@@ -207,52 +192,53 @@ private Q_SLOTS:
     {
         QFETCH(bool, web);
         m_snapshot.configuration.rows[0].hardware = QString::fromUtf8("Core™ i7");
-        dialog().answers = {path("quote")};
-        messages().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("quote")};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         web ? m_window->SaveHtmlReport() : m_window->SaveTextReport();
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].buttons, MessageButtons::YesNo);
-        QVERIFY(messages().shown[0].text.contains(QString::fromUtf8("™")));
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].buttons, MessageButtons::YesNo);
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown[0].text.contains(QString::fromUtf8("™")));
+        QCOMPARE(QDir(m_sandbox->folder()).entryList(QDir::Files), QStringList());
     }
 
     void webPageGetsItsEnding()
     {
-        dialog().answers = {path("zhang 2026.12.14")};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("zhang 2026.12.14")};
         m_window->SaveHtmlReport();
-        QCOMPARE(dialog().requests[0].ending, QStringLiteral("HTM"));
-        QVERIFY(QFile::exists(path("zhang 2026.12.14.HTM")));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].ending, QStringLiteral("HTM"));
+        QVERIFY(QFile::exists(m_sandbox->path("zhang 2026.12.14.HTM")));
     }
 
     void emptyConfigurationEndsWithEmptyLine()
     {
         m_snapshot = {ResetConfiguration(), QStringLiteral("0元")};
-        dialog().answers = {path("empty.txt")};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("empty.txt")};
         m_window->SaveTextReport();
         const QByteArray rule(56, '-');
-        QCOMPARE(contents(path("empty.txt")),
+        QCOMPARE(contents(m_sandbox->path("empty.txt")),
                  rule + "\r\n" + TextFile::encode(QStringLiteral("总计： 0元")) + "\r\n" + rule + "\r\n\r\n");
     }
 
     void cancelAfterEarlierSaveWritesNothing()
     {
-        dialog().answers = {path("a.txt"), std::nullopt};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("a.txt"), std::nullopt};
         m_window->SaveTextReport();
-        const QByteArray first = contents(path("a.txt"));
+        const QByteArray first = contents(m_sandbox->path("a.txt"));
         m_snapshot.configuration.rows[0].price = QStringLiteral("999");
         m_window->SaveTextReport();
-        QCOMPARE(contents(path("a.txt")), first);
-        QCOMPARE(dialog().requests.size(), 2);
-        QCOMPARE(dialog().requests[1].proposedName, path("a.txt"));
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"a.txt"});
+        QCOMPARE(contents(m_sandbox->path("a.txt")), first);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 2);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[1].proposedName, m_sandbox->path("a.txt"));
+        QCOMPARE(QDir(m_sandbox->folder()).entryList(QDir::Files), QStringList{"a.txt"});
     }
 
     void savesWebPage()
     {
-        dialog().answers = {path("page.htm")};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("page.htm")};
         m_window->SaveHtmlReport();
-        QCOMPARE(dialog().requests[0].nameFilters.first(), QStringLiteral("网页文件 (*.HTM) (*.[hH][tT][mM])"));
-        const QByteArray page = contents(path("page.htm"));
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].nameFilters.first(),
+                 QStringLiteral("网页文件 (*.HTM) (*.[hH][tT][mM])"));
+        const QByteArray page = contents(m_sandbox->path("page.htm"));
         QVERIFY(page.startsWith("<html><body><table>\r\n<tr><td>CPU"));
         QVERIFY(page.endsWith("</table></body></html>\r\n"));
         QCOMPARE(TextFile::decode(page), m_window->strOut + QStringLiteral("\r\n"));
@@ -260,25 +246,25 @@ private Q_SLOTS:
 
     void missingHeadFileLeavesExistingPage()
     {
-        QFile::remove(path("program/htmlout/top.htm"));
-        writeBytes(path("page.htm"), "earlier page");
+        QFile::remove(m_sandbox->path("htmlout/top.htm"));
+        writeBytes(m_sandbox->path("page.htm"), "earlier page");
         m_window->strOut = QStringLiteral("previous");
-        dialog().answers = {path("page.htm")};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("page.htm")};
         m_window->SaveHtmlReport();
-        QCOMPARE(contents(path("page.htm")), QByteArray("earlier page"));
+        QCOMPARE(contents(m_sandbox->path("page.htm")), QByteArray("earlier page"));
         QCOMPARE(m_window->strOut, QStringLiteral("previous"));
         QVERIFY(!m_window->outHtml());
-        QCOMPARE(messages().shown.size(), 1);
-        QVERIFY(messages().shown[0].text.contains(QStringLiteral("没有写入")));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown[0].text.contains(QStringLiteral("没有写入")));
     }
 
     void failedWriteIsReported()
     {
-        dialog().answers = {path("no such folder/report.txt")};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("no such folder/report.txt")};
         m_window->SaveTextReport();
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY(!QFile::exists(path("no such folder")));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(!QFile::exists(m_sandbox->path("no such folder")));
     }
 
     // Both report saves where the file cannot be written: the old file as it was, the reason in
@@ -299,21 +285,22 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         const QByteArray old("old report\r\n");
         // The head file stays readable to the other user of the no-permission row.
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                               | QFile::ExeOther);
+        QFile::setPermissions(m_sandbox->folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                     | QFile::ReadOther | QFile::ExeOther);
         FaultyFolder folder(fault, webPage ? QStringLiteral("report.HTM") : QStringLiteral("report.TXT"), old);
         if (!folder.available())
             QSKIP("this fault needs root (a mount or another user)");
-        dialog().answers = {folder.filePath()};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {folder.filePath()};
         if (webPage)
             m_window->SaveHtmlReport();
         else
             m_window->SaveTextReport();
         folder.release();
 
-        QCOMPARE(messages().shown.size(), 1);
-        QCOMPARE(messages().shown[0].icon, MessageIcon::Exclamation);
-        QVERIFY2(messages().shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(messages().shown[0].text));
+        const QList<ScriptedMessageBox::Shown> &shown = m_sandbox->fake<ScriptedMessageBox>().shown;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY2(shown[0].text.contains(QStringLiteral("原因：") + reason), qPrintable(shown[0].text));
         if (fault != Fault::VanishedFolder)
             QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
     }

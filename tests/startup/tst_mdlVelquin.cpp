@@ -7,6 +7,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
+#include "support/scopedfake.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
 #include "platform/settingsstore.h"
@@ -192,8 +193,8 @@ private Q_SLOTS:
         put("price.nte", QString::fromUtf8("Intel|a|1|CPU|\r\nIntel|b|40000|CPU|\r\nIntel|c|3|CPU|\r\n\r\n"));
         put("priceself.nte", "AMD|d|1|CPU|\r\n\r\n"); // the editors' closing line is no stop
         m_programDir.emplace(folder);
-        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
-        const auto &shown = static_cast<ScriptedMessageBox &>(*box).shown;
+        const ScopedFake<ScriptedMessageBox> box;
+        const auto &shown = box->shown;
         SettingsStore::SaveSetting("Settings", "ShowSplash", showSplash);
         SettingsStore::SaveSetting("Settings", "ShowDIYForm", "1");
         StartUp({"velquin"});

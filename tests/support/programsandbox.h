@@ -14,42 +14,31 @@
 #include <tuple>
 #include <type_traits>
 
-class FakeBrowserEngineFactory;
-class MemorySecretStore;
-class RecordingClipboard;
-class RecordingProgramEnd;
-class RecordingShellOpen;
-class ScriptedFileDialog;
-class ScriptedHttpClient;
-class ScriptedMessageBox;
-
 template <typename Fake, typename... Fakes>
 concept OneOf = (std::is_same_v<Fake, Fakes> || ...);
 
 // What a test of the windows runs in while it lives: a program folder of its own (a temporary
-// folder), a settings file of its own beside it, and the fakes the test names, each installed in
-// place of the program's service (ScopedFake). A fake the test does not name is not made and has
-// no accessor here: the program's own service stays in place. The test includes the headers of the
-// fakes it names.
+// folder), a settings file of its own in another, and the fakes the test names, each installed in
+// place of the program's service (ScopedFake). A fake the test does not name is not made: the
+// program's own service stays in place, and asking the sandbox for it does not compile.
 //
 //     std::optional<ProgramSandbox<ScriptedMessageBox, ScriptedFileDialog>> m_sandbox;
 //     void init() { m_sandbox.emplace(); }
 //     void cleanup() { ...close the windows...; m_sandbox.reset(); }
 //
-//     m_sandbox->fileDialog().answers = {m_sandbox->path("a.VQC")};
-//     QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
+//     m_sandbox->fake<ScriptedFileDialog>().answers = {m_sandbox->path("a.VQC")};
+//     QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
 template <typename... Fakes>
 class ProgramSandbox {
 public:
     ProgramSandbox()
-        : m_programDir(madeFolder(m_root.filePath(QStringLiteral("program")))),
-          m_settingsFile(m_root.filePath(QStringLiteral("Velquin.ini")))
+        : m_programDir(m_folder.path()), m_settingsFile(m_settingsFolder.filePath(QStringLiteral("Velquin.ini")))
     {
     }
 
     // The program folder, and a file or folder in it.
-    QString folder() const { return m_root.filePath(QStringLiteral("program")); }
-    QString path(const QString &name) const { return folder() + QLatin1Char('/') + name; }
+    QString folder() const { return m_folder.path(); }
+    QString path(const QString &name) const { return m_folder.filePath(name); }
 
     // Copies a file of the shipped data ("note.nte", "htmlout/top.htm"), or the files of one of its
     // folders ("example"), to the same place in the program folder; false when one was not copied.
@@ -63,34 +52,20 @@ public:
                 files << name + QLatin1Char('/') + file;
         }
         bool copied = !files.isEmpty();
-        for (const QString &file : files)
-            copied = QDir().mkpath(QFileInfo(path(file)).path()) && QFile::copy(shipped.filePath(file), path(file)) && copied;
+        for (const QString &file : files) {
+            copied = QDir().mkpath(QFileInfo(path(file)).path()) && QFile::copy(shipped.filePath(file), path(file))
+                && copied;
+        }
         return copied;
     }
 
-    ScriptedMessageBox &messageBox() requires OneOf<ScriptedMessageBox, Fakes...> { return fake<ScriptedMessageBox>(); }
-    ScriptedFileDialog &fileDialog() requires OneOf<ScriptedFileDialog, Fakes...> { return fake<ScriptedFileDialog>(); }
-    RecordingClipboard &clipboard() requires OneOf<RecordingClipboard, Fakes...> { return fake<RecordingClipboard>(); }
-    RecordingShellOpen &shellOpen() requires OneOf<RecordingShellOpen, Fakes...> { return fake<RecordingShellOpen>(); }
-    RecordingProgramEnd &programEnd() requires OneOf<RecordingProgramEnd, Fakes...> { return fake<RecordingProgramEnd>(); }
-    FakeBrowserEngineFactory &browserEngines() requires OneOf<FakeBrowserEngineFactory, Fakes...>
-    {
-        return fake<FakeBrowserEngineFactory>();
-    }
-    ScriptedHttpClient &httpClient() requires OneOf<ScriptedHttpClient, Fakes...> { return fake<ScriptedHttpClient>(); }
-    MemorySecretStore &secretStore() requires OneOf<MemorySecretStore, Fakes...> { return fake<MemorySecretStore>(); }
+    // The fake of that type; a test can ask only for a fake it named.
+    template <OneOf<Fakes...> Fake>
+    Fake &fake() const { return *std::get<ScopedFake<Fake>>(m_fakes); }
 
 private:
-    static QString madeFolder(const QString &path)
-    {
-        QDir().mkpath(path);
-        return path;
-    }
-
-    template <typename Fake>
-    Fake &fake() { return *std::get<ScopedFake<Fake>>(m_fakes); }
-
-    QTemporaryDir m_root;
+    QTemporaryDir m_folder;
+    QTemporaryDir m_settingsFolder;
     ProgramDir::ScopedDirectory m_programDir;
     SettingsStore::ScopedFilePath m_settingsFile;
     std::tuple<ScopedFake<Fakes>...> m_fakes;

@@ -78,7 +78,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_sandbox->messageBox().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         Forms::unload<frmExample>();
         Forms::unload<frmRecommend>();
         DesignerWindow::closeWithoutEnding();
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(DesignerWindow::isLoaded());
         QCOMPARE(DesignerWindow::model().UseFile(), m_sandbox->path(QStringLiteral("example/")));
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QString());
-        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void anEmptyListShowsTheDesigner()
@@ -174,24 +174,24 @@ private Q_SLOTS:
         DesignerWindow::show();
         DesignerWindow::model().setText(DesignerField::Corp, 0, QStringLiteral("我的"));
 
-        m_sandbox->messageBox().answers = {MessageAnswer::Cancel};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Cancel};
         openEntry(0);
-        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
-        QCOMPARE(m_sandbox->messageBox().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text, QStringLiteral("文件未保存，是否存盘？"));
         QVERIFY(Forms::isLoaded<frmExample>());
         QVERIFY(examples().isVisible());
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
 
         // Yes with a cancelled Save As stops as well.
-        m_sandbox->messageBox().answers = {MessageAnswer::Yes};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Yes};
         QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
         QVERIFY(examples().isVisible());
         QCOMPARE(DesignerWindow::model().text(DesignerField::Corp, 0), QStringLiteral("我的"));
 
         // Yes with a chosen file saves it, then opens the example.
         const QString mine = m_sandbox->path(QStringLiteral("mine.VQC"));
-        m_sandbox->fileDialog().answers = {mine};
-        m_sandbox->messageBox().answers = {MessageAnswer::Yes};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {mine};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Yes};
         QTest::mouseClick(examples().cmdOK, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded<frmExample>());
@@ -213,7 +213,7 @@ private Q_SLOTS:
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QVERIFY(QDir().mkpath(documents));
         const QString mine = QDir(documents).filePath(QStringLiteral("a.VQC"));
-        auto &dialogs = m_sandbox->fileDialog();
+        auto &dialogs = m_sandbox->fake<ScriptedFileDialog>();
         dialogs.answers = {mine};
         frmDIY &designer = Forms::get<frmDIY>();
         auto *save = designer.findChild<QAction *>(QStringLiteral("mnuFileSave"));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         }
         QVERIFY(endings.contains(QStringLiteral(".DI4")));
         QVERIFY(endings.contains(QStringLiteral(".DIY")));
-        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void theListAndTheNoteKeepTheWindowFont()

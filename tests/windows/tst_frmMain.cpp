@@ -74,7 +74,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        m_sandbox->messageBox().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         Forms::unload<frmDIY>();
         Forms::unload<frmWeb>();
         Forms::unload<frmPrice>();
@@ -202,7 +202,8 @@ private Q_SLOTS:
                                      ? browserPage
                                      : m_sandbox->path(browserPage);
         QCOMPARE(this->browserPage(), expected);
-        QCOMPARE(m_sandbox->shellOpen().addresses, shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
+        QCOMPARE(m_sandbox->fake<RecordingShellOpen>().addresses,
+                 shellAddress.isEmpty() ? QStringList() : QStringList{shellAddress});
     }
 
     // A maker's page that is a web address opens in the default browser; when the desktop
@@ -231,9 +232,9 @@ private Q_SLOTS:
         PageCommands::OpenMakerPage(address);
         QCOMPARE(static_cast<Shell &>(*shell).addresses, QStringList{address});
         QCOMPARE(browserPage(), QString());
-        QCOMPARE(m_sandbox->messageBox().shown.size(), opens ? 0 : 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), opens ? 0 : 1);
         if (!opens)
-            QVERIFY(m_sandbox->messageBox().shown[0].text.contains(address));
+            QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown[0].text.contains(address));
     }
 
     void hardwareTileShowsTheHardwarePage()
@@ -250,7 +251,7 @@ private Q_SLOTS:
         Forms::get<frmDIY>().txtPrice(0)->setText(QStringLiteral("5"));
         QTest::mouseClick(m_window->toolButton(0), Qt::LeftButton);
         QCOMPARE(Forms::get<frmDIY>().txtPrice(0)->text(), QStringLiteral("5"));
-        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void openTile_data()
@@ -280,14 +281,14 @@ private Q_SLOTS:
         out.close();
         if (designerModified)
             modifiedDesigner();
-        m_sandbox->messageBox().answers = {answer};
-        m_sandbox->fileDialog().answers = {file};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {answer};
+        m_sandbox->fake<ScriptedFileDialog>().answers = {file};
 
         QTest::mouseClick(m_window->toolButton(4), Qt::LeftButton);
 
-        QCOMPARE(m_sandbox->fileDialog().requests.size(), 1);
-        QCOMPARE(m_sandbox->fileDialog().requests[0].nameFilters.size(), 4);
-        QCOMPARE(m_sandbox->programEnd().ends, 0);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedFileDialog>().requests[0].nameFilters.size(), 4);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, 0);
         QVERIFY(Forms::isLoaded<frmDIY>());
         frmDIY &designer = Forms::get<frmDIY>();
         if (opens) {
@@ -315,11 +316,11 @@ private Q_SLOTS:
         QFETCH(MessageAnswer, designerAnswer);
         QFETCH(bool, ends);
         modifiedDesigner();
-        m_sandbox->messageBox().answers = {MessageAnswer::Yes, designerAnswer};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::Yes, designerAnswer};
         QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QCOMPARE(m_sandbox->messageBox().shown.size(), 2);
-        QCOMPARE(m_sandbox->messageBox().shown[1].text, QStringLiteral("文件未保存，是否存盘？"));
-        QCOMPARE(m_sandbox->programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 2);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[1].text, QStringLiteral("文件未保存，是否存盘？"));
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, ends ? 1 : 0);
         QCOMPARE(m_window->isVisible(), !ends);
         QCOMPARE(Forms::isLoaded<frmDIY>(), !ends);
     }
@@ -351,19 +352,19 @@ private Q_SLOTS:
     {
         QFETCH(MessageAnswer, answer);
         QFETCH(bool, ends);
-        m_sandbox->messageBox().answers = {answer, answer};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {answer, answer};
         QTest::mouseClick(m_window->commandButton(QStringLiteral("cmdExit")), Qt::LeftButton);
-        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
-        QCOMPARE(m_sandbox->messageBox().shown[0].text, QStringLiteral("真的要退出吗？"));
-        QCOMPARE(m_sandbox->messageBox().shown[0].icon, MessageIcon::Question);
-        QCOMPARE(m_sandbox->messageBox().shown[0].buttons, MessageButtons::YesNo);
-        QCOMPARE(m_sandbox->programEnd().ends, ends ? 1 : 0);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text, QStringLiteral("真的要退出吗？"));
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Question);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, ends ? 1 : 0);
         QCOMPARE(m_window->isVisible(), !ends);
 
         m_window->show();
         m_window->close(); // the close box asks the same
-        QCOMPARE(m_sandbox->messageBox().shown.size(), 2);
-        QCOMPARE(m_sandbox->programEnd().ends, ends ? 2 : 0);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 2);
+        QCOMPARE(m_sandbox->fake<RecordingProgramEnd>().ends, ends ? 2 : 0);
     }
 };
 

@@ -95,7 +95,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_sandbox->messageBox().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         DesignerWindow::closeWithoutEnding();
         Forms::unload<frmPrice>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         ToolWindows::ShowHardwarePrices();
         QVERIFY(!viewer().Check1->isEnabled());
         QCOMPARE(viewer().windowOpacity(), 1.0);
-        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     void doubleClickFillsAHiddenDesigner()

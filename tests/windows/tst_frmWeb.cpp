@@ -57,9 +57,9 @@ private Q_SLOTS:
         QFETCH(QStringList, navigated);
         frmWeb::StartURL = url;
         auto window = std::make_unique<frmWeb>();
-        QCOMPARE(m_sandbox->browserEngines().last->addresses, navigated);
+        QCOMPARE(m_sandbox->fake<FakeBrowserEngineFactory>().last->addresses, navigated);
         QCOMPARE(window->windowTitle(), QStringLiteral("Velquin"));
-        m_sandbox->browserEngines().last->titleChanged(QStringLiteral("硬件资料"));
+        m_sandbox->fake<FakeBrowserEngineFactory>().last->titleChanged(QStringLiteral("硬件资料"));
         QCOMPARE(window->windowTitle(), QStringLiteral("硬件资料"));
         window->close();
         QCOMPARE(frmWeb::StartURL, url); // kept for the next load
@@ -146,7 +146,7 @@ private Q_SLOTS:
         frmWeb::StartURL = QStringLiteral("/tmp/temp.htm");
         frmWeb::ifPrint = requested;
         auto window = std::make_unique<frmWeb>();
-        FakeBrowserEngine *engine = m_sandbox->browserEngines().last;
+        FakeBrowserEngine *engine = m_sandbox->fake<FakeBrowserEngineFactory>().last;
         engine->loadFinished(firstLoadOk);
         QVERIFY(!frmWeb::ifPrint);
         // The user follows a link: the request does not carry over to that page.
@@ -164,13 +164,13 @@ private Q_SLOTS:
     void aPrintedPdfIsWrittenWhole()
     {
         auto window = std::make_unique<frmWeb>();
-        FakeBrowserEngine *engine = m_sandbox->browserEngines().last;
+        FakeBrowserEngine *engine = m_sandbox->fake<FakeBrowserEngineFactory>().last;
         QVERIFY(engine->writePdf);
         const QString pdf = m_sandbox->path(QStringLiteral("配置单.pdf"));
         const QByteArray document = "%PDF-1.4\n" + QByteArray(200000, 'p');
         QVERIFY(engine->writePdf(pdf, document));
         QCOMPARE(WholeFile::read(pdf), std::optional<QByteArray>(document));
-        QVERIFY(m_sandbox->messageBox().shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
         window->close();
     }
 
@@ -184,15 +184,16 @@ private Q_SLOTS:
         FaultyFolder folder(fault, QStringLiteral("配置单.pdf"), old);
         if (!folder.available())
             QSKIP("this fault needs root (a mount or another user)");
-        const bool written = m_sandbox->browserEngines().last->writePdf(folder.filePath(), "%PDF-1.4\n" + QByteArray(200000, 'p'));
+        FakeBrowserEngine *engine = m_sandbox->fake<FakeBrowserEngineFactory>().last;
+        const bool written = engine->writePdf(folder.filePath(), "%PDF-1.4\n" + QByteArray(200000, 'p'));
         folder.release();
         QVERIFY(!written);
         if (fault != Fault::VanishedFolder)
             QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
-        QCOMPARE(m_sandbox->messageBox().shown.size(), 1);
-        QCOMPARE(m_sandbox->messageBox().shown[0].text,
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), 1);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].text,
                  QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(folder.filePath(), reason));
-        QCOMPARE(m_sandbox->messageBox().shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown[0].icon, MessageIcon::Exclamation);
         window->close();
     }
 
@@ -203,8 +204,9 @@ private Q_SLOTS:
         QVERIFY(first->isVisible());
         first->move(200, 100);
         ShowBrowserPage(QStringLiteral("/opt/velquin/whatsnew.htm"));
-        QCOMPARE(m_sandbox->browserEngines().created, 2);
-        QCOMPARE(m_sandbox->browserEngines().last->addresses, QStringList{QStringLiteral("/opt/velquin/whatsnew.htm")});
+        const FakeBrowserEngineFactory &engines = m_sandbox->fake<FakeBrowserEngineFactory>();
+        QCOMPARE(engines.created, 2);
+        QCOMPARE(engines.last->addresses, QStringList{QStringLiteral("/opt/velquin/whatsnew.htm")});
         QCOMPARE(Forms::get<frmWeb>().pos(), QPoint(200, 100)); // stored by the unload, read back
         Forms::unload<frmWeb>();
     }
@@ -216,14 +218,14 @@ private Q_SLOTS:
         // The report never finished loading; the user opens another page.
         ShowBrowserPage(QStringLiteral("/opt/velquin/bj.htm"));
         QVERIFY(!frmWeb::ifPrint);
-        m_sandbox->browserEngines().last->loadFinished(true);
+        m_sandbox->fake<FakeBrowserEngineFactory>().last->loadFinished(true);
         QCOMPARE(m_prompts, 0);
-        QVERIFY(m_sandbox->browserEngines().last->printers.isEmpty());
+        QVERIFY(m_sandbox->fake<FakeBrowserEngineFactory>().last->printers.isEmpty());
 
         PrintBrowserPage(QStringLiteral("/tmp/temp.htm"));
-        m_sandbox->browserEngines().last->loadFinished(true);
+        m_sandbox->fake<FakeBrowserEngineFactory>().last->loadFinished(true);
         QCOMPARE(m_prompts, 1);
-        QCOMPARE(m_sandbox->browserEngines().last->printers.size(), 1);
+        QCOMPARE(m_sandbox->fake<FakeBrowserEngineFactory>().last->printers.size(), 1);
         Forms::unload<frmWeb>();
     }
 };

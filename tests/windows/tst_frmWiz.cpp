@@ -70,7 +70,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_sandbox->messageBox().answers = {MessageAnswer::No};
+        m_sandbox->fake<ScriptedMessageBox>().answers = {MessageAnswer::No};
         Forms::unload<frmWiz>();
         DesignerWindow::closeWithoutEnding();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
