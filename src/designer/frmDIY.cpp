@@ -3,12 +3,13 @@
 #include "app/programversion.h"
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
+#include "controls/partrow/editcombo.h"
+#include "controls/partrow/rowfields.h"
 #include "designer/configfilekind.h"
 #include "designer/designerwindowcommands.h"
 #include "designer/di4configfile.h"
-#include "designer/editcombo.h"
+#include "designer/partroweditor.h"
 #include "designer/rigmateconfigfile.h"
-#include "designer/rowfields.h"
 #include "designer/vqcconfigfile.h"
 #include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
@@ -144,7 +145,6 @@ frmDIY::frmDIY(QWidget *parent)
     centreOnScreen(this); // it has no owner: centred on the screen
 
     connect(&m_model, &DesignerModel::textChanged, this, &frmDIY::mirrorText);
-    connect(&m_model, &DesignerModel::listChanged, this, &frmDIY::mirrorList);
     connect(&m_model, &DesignerModel::captionChanged, this, &QWidget::setWindowTitle);
     connect(&m_model, &DesignerModel::totalChanged, this, [this](const QString &text) {
         m_total->setText(text);
@@ -152,19 +152,16 @@ frmDIY::frmDIY(QWidget *parent)
     });
     for (int i = 0; i < PartCount; ++i)
         connectRow(i);
-    connectLine(m_sellName, DesignerField::SellName, 0);
-    connectLine(m_sellerPhone, DesignerField::SellerPhone, 0);
-    connectLine(m_ownName, DesignerField::OwnName, 0);
-    connectLine(m_ownPhone, DesignerField::OwnPhone, 0);
+    connectLine(m_sellName, DesignerField::SellName);
+    connectLine(m_sellerPhone, DesignerField::SellerPhone);
+    connectLine(m_ownName, DesignerField::OwnName);
+    connectLine(m_ownPhone, DesignerField::OwnPhone);
     connect(m_about, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_mirroring)
             m_model.setText(DesignerField::About, m_about->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
     });
 
     // The window's load.
-    for (int i = 0; i < PartCount; ++i)
-        for (DesignerField field : {DesignerField::Matter, DesignerField::Number})
-            mirrorText(field, i, m_model.text(field, i));
     m_model.load();
     setWindowTitle(m_model.caption());
     m_total->setText(m_model.totalText());
@@ -221,35 +218,35 @@ void frmDIY::buildRows(QWidget *frame, int first, int last)
         const auto place = [&](QWidget *w, int left, int width) {
             w->setGeometry(columnX(left), top, toPixels(width), height);
         };
-        Row &row = m_rows[i];
-        row.corp = new EditCombo(frame);
-        place(row.corp, CorpLeft, 1155);
-        row.hardware = new EditCombo(frame);
-        place(row.hardware, 2100, 2235);
-        row.matter = new EditCombo(frame);
-        place(row.matter, 4320, MatterWidth);
-        row.matter->resize(row.matter->width() + m_room.warranty, height);
-        row.matter->setList(DesignerModel::warrantyChoices());
-        row.number = new QLineEdit(frame);
-        place(row.number, NumberLeft, 380);
-        row.number->setAlignment(Qt::AlignRight);
+        PartRowBoxes<EditCombo> &row = m_rows[i];
+        row.cboCorp = new EditCombo(frame);
+        place(row.cboCorp, CorpLeft, 1155);
+        row.txtHardw = new EditCombo(frame);
+        place(row.txtHardw, 2100, 2235);
+        row.txtMatter = new EditCombo(frame);
+        place(row.txtMatter, 4320, MatterWidth);
+        row.txtMatter->resize(row.txtMatter->width() + m_room.warranty, height);
+        row.txtMatter->setList(DesignerModel::warrantyChoices());
+        row.txtNumber = new QLineEdit(frame);
+        place(row.txtNumber, NumberLeft, 380);
+        row.txtNumber->setAlignment(Qt::AlignRight);
         if (i >= 14)
-            row.number->setValidator(new OneCharacter(row.number));
-        row.price = new QLineEdit(frame);
-        place(row.price, 5400, 735);
-        for (QWidget *w : std::initializer_list<QWidget *>{row.corp, row.hardware, row.matter, row.number, row.price})
+            row.txtNumber->setValidator(new OneCharacter(row.txtNumber));
+        row.txtPrice = new QLineEdit(frame);
+        place(row.txtPrice, 5400, 735);
+        for (QWidget *w : std::initializer_list<QWidget *>{row.cboCorp, row.txtHardw, row.txtMatter, row.txtNumber, row.txtPrice})
             colour(w, RowBack);
         const QString name = PartNames()[i];
         // The captions end where they did, or further right when the font needs it; never at the
         // frame's border.
         const int captionLeft = frame->contentsMargins().left() + 2;
-        row.caption = rightLabel(name + QStringLiteral("："), frame,
-                                 QRect(captionLeft, top, columnX(CorpLeft) - 4 - captionLeft, height), row.corp);
-        row.corp->setAccessibleName(name + QStringLiteral(" 品牌"));
-        row.hardware->setAccessibleName(name + QStringLiteral(" 型号"));
-        row.matter->setAccessibleName(name + QStringLiteral(" 质保期"));
-        row.number->setAccessibleName(name + QStringLiteral(" 数量"));
-        row.price->setAccessibleName(name + QStringLiteral(" 单价"));
+        row.lblHardware = rightLabel(name + QStringLiteral("："), frame,
+                                     QRect(captionLeft, top, columnX(CorpLeft) - 4 - captionLeft, height), row.cboCorp);
+        row.cboCorp->setAccessibleName(name + QStringLiteral(" 品牌"));
+        row.txtHardw->setAccessibleName(name + QStringLiteral(" 型号"));
+        row.txtMatter->setAccessibleName(name + QStringLiteral(" 质保期"));
+        row.txtNumber->setAccessibleName(name + QStringLiteral(" 数量"));
+        row.txtPrice->setAccessibleName(name + QStringLiteral(" 单价"));
     }
 }
 
@@ -334,50 +331,22 @@ void frmDIY::updateStatusPanels()
 
 void frmDIY::connectRow(int i)
 {
-    const Row &row = m_rows[i];
-    const std::pair<EditCombo *, DesignerField> combos[] = {
-        {row.corp, DesignerField::Corp}, {row.hardware, DesignerField::Hardware}, {row.matter, DesignerField::Matter}};
-    for (const auto &[combo, field] : combos) {
-        connect(combo, &EditCombo::Change, this, [this, field = field, i](const QString &text) {
-            if (!m_mirroring)
-                m_model.setText(field, i, text);
-        });
-    }
-    connect(row.corp, &EditCombo::Click, this, [this, i](int position) {
-        if (!m_mirroring)
-            m_model.pickCorp(i, position);
-    });
-    connect(row.hardware, &EditCombo::Click, this, [this, i](int position) {
-        if (!m_mirroring)
-            m_model.pickModel(i, position);
-    });
-    // Picking a warranty changes its text like typing does.
-    connect(row.matter, &EditCombo::Click, this, [this, i](int position) {
-        if (!m_mirroring)
-            m_model.setText(DesignerField::Matter, i, m_rows[i].matter->itemText(position));
-    });
-    connectLine(row.number, DesignerField::Number, i);
-    connectLine(row.price, DesignerField::Price, i);
+    auto *editor = new PartRowEditor(m_model, i, m_rows[i], this);
+    connect(editor, &PartRowEditor::hardwareClicked, this, [this, i](int position) { m_model.pickModel(i, position); });
 }
 
-void frmDIY::connectLine(QLineEdit *edit, DesignerField field, int row)
+void frmDIY::connectLine(QLineEdit *edit, DesignerField field)
 {
-    connect(edit, &QLineEdit::textChanged, this, [this, field, row](const QString &text) {
+    connect(edit, &QLineEdit::textChanged, this, [this, field](const QString &text) {
         if (!m_mirroring)
-            m_model.setText(field, row, text);
+            m_model.setText(field, text);
     });
 }
 
-void frmDIY::mirrorText(DesignerField field, int row, const QString &text)
+void frmDIY::mirrorText(DesignerField field, int, const QString &text)
 {
     m_mirroring = true;
-    const Row &r = m_rows[row];
     switch (field) {
-    case DesignerField::Corp: r.corp->showText(text); break;
-    case DesignerField::Hardware: r.hardware->showText(text); break;
-    case DesignerField::Matter: r.matter->showText(text); break;
-    case DesignerField::Number: showLine(r.number, text); break;
-    case DesignerField::Price: showLine(r.price, text); break;
     case DesignerField::SellName: showLine(m_sellName, text); break;
     case DesignerField::SellerPhone: showLine(m_sellerPhone, text); break;
     case DesignerField::OwnName: showLine(m_ownName, text); break;
@@ -389,17 +358,8 @@ void frmDIY::mirrorText(DesignerField field, int row, const QString &text)
             m_about->setPlainText(shown);
         break;
     }
+    default: break; // a row's field: its editor shows it
     }
-    m_mirroring = false;
-}
-
-void frmDIY::mirrorList(DesignerField field, int row)
-{
-    m_mirroring = true;
-    if (field == DesignerField::Corp)
-        m_rows[row].corp->setList(m_model.corpList(row));
-    else
-        m_rows[row].hardware->setList(m_model.hardwareList(row));
     m_mirroring = false;
 }
 

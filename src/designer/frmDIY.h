@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/partrow/partrowboxes.h"
 #include "designer/designermodel.h"
 
 #include <QMainWindow>
@@ -32,12 +33,12 @@ public:
     DesignerModel &model() { return m_model; }
 
     // The controls, by their names.
-    QLabel *lblHardware(int i) const { return m_rows[i].caption; }
-    EditCombo *cboCorp(int i) const { return m_rows[i].corp; }
-    EditCombo *txtHardw(int i) const { return m_rows[i].hardware; }
-    EditCombo *txtMatter(int i) const { return m_rows[i].matter; }
-    QLineEdit *txtNumber(int i) const { return m_rows[i].number; }
-    QLineEdit *txtPrice(int i) const { return m_rows[i].price; }
+    QLabel *lblHardware(int i) const { return m_rows[i].lblHardware; }
+    EditCombo *cboCorp(int i) const { return m_rows[i].cboCorp; }
+    EditCombo *txtHardw(int i) const { return m_rows[i].txtHardw; }
+    EditCombo *txtMatter(int i) const { return m_rows[i].txtMatter; }
+    QLineEdit *txtNumber(int i) const { return m_rows[i].txtNumber; }
+    QLineEdit *txtPrice(int i) const { return m_rows[i].txtPrice; }
     QLineEdit *txtSellname() const { return m_sellName; }
     QLineEdit *txtSellerPhone() const { return m_sellerPhone; }
     QLineEdit *txtOwnName() const { return m_ownName; }
@@ -82,15 +83,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct Row {
-        QLabel *caption = nullptr;
-        EditCombo *corp = nullptr;
-        EditCombo *hardware = nullptr;
-        EditCombo *matter = nullptr;
-        QLineEdit *number = nullptr;
-        QLineEdit *price = nullptr;
-    };
-
     // What the platform's fonts and frames need beyond the layout in twips, in pixels: the
     // frames' titles above the first row and their borders below the last, the widest part
     // caption left of the rows, and a warranty of four characters. The columns keep their order
@@ -108,15 +100,14 @@ private:
     void buildCommands(QWidget *column);
     void buildStatusBar();
     void connectRow(int i);
-    void connectLine(QLineEdit *edit, DesignerField field, int row);
-    void mirrorText(DesignerField field, int row, const QString &text);
-    void mirrorList(DesignerField field, int row);
+    void connectLine(QLineEdit *edit, DesignerField field);
+    void mirrorText(DesignerField field, int row, const QString &text); // the dealer, customer and notes
     void updateStatusPanels();
     bool reportUnreadable(bool opened, const QString &path);
 
     DesignerModel m_model;
     Room m_room;
-    std::array<Row, PartCount> m_rows;
+    std::array<PartRowBoxes<EditCombo>, PartCount> m_rows;
     QLineEdit *m_sellName = nullptr;
     QLineEdit *m_sellerPhone = nullptr;
     QLineEdit *m_ownName = nullptr;
@@ -129,5 +120,5 @@ private:
     std::array<skinButton *, 9> m_commands{};
     DesignerWindowCommands *m_wiring = nullptr; // a child of the window
     std::array<QLabel *, 6> m_panels{};
-    bool m_mirroring = false; // also set while the window is destroyed: controls then reach no model
+    bool m_mirroring = false; // also set while the window is destroyed: the fields then reach no model
 };

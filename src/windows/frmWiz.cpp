@@ -1,10 +1,11 @@
 #include "windows/frmWiz.h"
 
 #include "app/catalogcorpcell.h"
+#include "controls/partrow/editcombo.h"
+#include "controls/partrow/rowfields.h"
 #include "controls/xbutton/XButton.h"
 #include "designer/designerwindow.h"
-#include "designer/editcombo.h"
-#include "designer/rowfields.h"
+#include "designer/partroweditor.h"
 #include "platform/centreonscreen.h"
 #include "platform/fontdescription.h"
 #include "platform/palettecolour.h"
@@ -191,25 +192,11 @@ frmWiz::frmWiz(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{cmdBack, cmdNext, cmdCancel})
         chain(w);
 
-    DesignerModel &rows = m_wizard.rows();
-    connect(&rows, &DesignerModel::textChanged, this, &frmWiz::mirrorText);
-    connect(&rows, &DesignerModel::listChanged, this, &frmWiz::mirrorList);
-    for (int i = 0; i < BasicPartCount; ++i) {
-        for (DesignerField field : {DesignerField::Corp, DesignerField::Matter, DesignerField::Number})
-            mirrorText(field, i, rows.text(field, i));
-        mirrorList(DesignerField::Corp, i);
+    for (int i = 0; i < BasicPartCount; ++i)
         connectRow(i);
-    }
 
     centreOnScreen(this);
     changePanel();
-}
-
-frmWiz::~frmWiz()
-{
-    // The controls go after the model: what they report on their way out must not reach it.
-    m_mirroring = true;
-    m_wizard.rows().disconnect(this);
 }
 
 void frmWiz::buildRow(int i)
@@ -251,63 +238,11 @@ void frmWiz::buildRow(int i)
 
 void frmWiz::connectRow(int i)
 {
-    DesignerModel &rows = m_wizard.rows();
-    const Row &row = m_rows[i];
-    const std::pair<EditCombo *, DesignerField> combos[] = {{row.cboCorp, DesignerField::Corp},
-                                                            {row.txtHardw, DesignerField::Hardware}};
-    for (const auto &[combo, field] : combos) {
-        connect(combo, &EditCombo::Change, this, [this, &rows, field = field, i](const QString &text) {
-            if (!m_mirroring)
-                rows.setText(field, i, text);
-        });
-    }
-    const std::pair<QLineEdit *, DesignerField> lines[] = {
-        {row.txtMatter, DesignerField::Matter}, {row.txtNumber, DesignerField::Number}, {row.txtPrice, DesignerField::Price}};
-    for (const auto &[edit, field] : lines) {
-        connect(edit, &QLineEdit::textChanged, this, [this, &rows, field = field, i](const QString &text) {
-            if (!m_mirroring)
-                rows.setText(field, i, text);
-        });
-    }
-    connect(row.cboCorp, &EditCombo::Click, this, [this, &rows, i](int position) {
-        if (!m_mirroring)
-            rows.pickCorp(i, position);
-    });
-    connect(row.txtHardw, &EditCombo::Click, this, [this, i](int position) {
-        if (m_mirroring)
-            return;
+    auto *editor = new PartRowEditor(m_wizard.rows(), i, m_rows[i], this);
+    connect(editor, &PartRowEditor::hardwareClicked, this, [this, i](int position) {
         if (const std::optional<QString> note = m_wizard.pickModel(i, position))
             txtDIYNote->setPlainText(*note);
     });
-}
-
-void frmWiz::mirrorText(DesignerField field, int row, const QString &text)
-{
-    if (row >= BasicPartCount)
-        return;
-    m_mirroring = true;
-    const Row &r = m_rows[row];
-    switch (field) {
-    case DesignerField::Corp: r.cboCorp->showText(text); break;
-    case DesignerField::Hardware: r.txtHardw->showText(text); break;
-    case DesignerField::Matter: RowFields::showLine(r.txtMatter, text); break;
-    case DesignerField::Number: RowFields::showLine(r.txtNumber, text); break;
-    case DesignerField::Price: RowFields::showLine(r.txtPrice, text); break;
-    default: break;
-    }
-    m_mirroring = false;
-}
-
-void frmWiz::mirrorList(DesignerField field, int row)
-{
-    if (row >= BasicPartCount)
-        return;
-    m_mirroring = true;
-    if (field == DesignerField::Corp)
-        m_rows[row].cboCorp->setList(m_wizard.rows().corpList(row));
-    else
-        m_rows[row].txtHardw->setList(m_wizard.rows().hardwareList(row));
-    m_mirroring = false;
 }
 
 bool frmWiz::eventFilter(QObject *watched, QEvent *event)

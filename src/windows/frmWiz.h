@@ -1,13 +1,12 @@
 #pragma once
 
+#include "controls/partrow/partrowboxes.h"
 #include "windows/wizardmodel.h"
 
 #include <QWidget>
 #include <array>
 
-class EditCombo;
 class QLabel;
-class QLineEdit;
 class QTextEdit;
 class XButton;
 
@@ -20,17 +19,9 @@ class frmWiz : public QWidget {
     Q_OBJECT
 
 public:
-    struct Row {
-        QLabel *lblHardware = nullptr;
-        EditCombo *cboCorp = nullptr;
-        EditCombo *txtHardw = nullptr;
-        QLineEdit *txtMatter = nullptr;
-        QLineEdit *txtNumber = nullptr;
-        QLineEdit *txtPrice = nullptr;
-    };
+    using Row = PartRowBoxes<QLineEdit>; // the warranty is typed
 
     explicit frmWiz(QWidget *parent = nullptr);
-    ~frmWiz() override;
 
     void changePanel(); // shows the current step's page, title and Next caption, and focuses its first field
     void cmdBack_Click();
@@ -53,11 +44,8 @@ protected:
 private:
     void buildRow(int i);
     void connectRow(int i);
-    void mirrorText(DesignerField field, int row, const QString &text);
-    void mirrorList(DesignerField field, int row);
 
     WizardModel m_wizard;
     std::array<QWidget *, WizardModel::StepCount> m_pages{};
     std::array<Row, BasicPartCount> m_rows{};
-    bool m_mirroring = false;
 };

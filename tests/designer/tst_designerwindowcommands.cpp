@@ -3,7 +3,7 @@
 #include "controls/button/skinbutton.h"
 #include "designer/designerwindow.h"
 #include "designer/designerwindowcommands.h"
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 #include "designer/frmDIY.h"
 #include "output/frmOutput.h"
 #include "support/programsandbox.h"

@@ -1,6 +1,6 @@
 // The imported formats opened through the real designer window, as start-up and Open do.
 #include "app/forms.h"
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 #include "designer/frmDIY.h"
 #include "support/programsandbox.h"
 #include "support/scriptedmessagebox.h"

@@ -2,7 +2,7 @@
 #include "app/clsRegistry.h"
 #include "app/forms.h"
 #include "startup/mdlVelquin.h"
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 #include "designer/frmDIY.h"
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"

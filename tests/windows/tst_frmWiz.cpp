@@ -3,7 +3,7 @@
 #include "controls/xbutton/XButton.h"
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 #include "platform/messagebox.h"
 #include "support/hangwatchdog.h"
 #include "support/programsandbox.h"

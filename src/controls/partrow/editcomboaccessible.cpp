@@ -1,6 +1,6 @@
-#include "designer/editcomboaccessible.h"
+#include "controls/partrow/editcomboaccessible.h"
 
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 #include "platform/accessiblefactory.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
-#include "designer/editcombo.h"
+#include "controls/partrow/editcombo.h"
 
-#include "designer/editcomboaccessible.h"
+#include "controls/partrow/editcomboaccessible.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

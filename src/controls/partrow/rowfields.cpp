@@ -1,4 +1,4 @@
-#include "designer/rowfields.h"
+#include "controls/partrow/rowfields.h"
 
 #include <QLabel>
 #include <QLineEdit>

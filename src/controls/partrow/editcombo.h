@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 
-// A combo box with an edit field, as the designer's rows use it. Its list positions are catalogue
-// indexes, so typed text is never inserted into the list and nothing is completed. It reports the
-// two events the rows tell apart:
+// A combo box with an edit field, as the part rows of the designer and the wizard use it. Its list
+// positions are catalogue indexes, so typed text is never inserted into the list and nothing is
+// completed. It reports the two events the rows tell apart:
 //   Change(text): the text changed, however: typing, an input method, a screen reader, an
 //   assignment through setText();
 //   Click(position): an entry was picked from the list or with the arrow keys or wheel (the edit
