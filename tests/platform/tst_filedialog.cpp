@@ -1,5 +1,6 @@
 #include "platform/filedialog.h"
 #include "platform/qtfiledialog.h"
+#include "support/scopedfake.h"
 #include "support/scriptedfiledialog.h"
 
 #include <QAbstractItemView>
@@ -39,8 +40,8 @@ class tst_filedialog : public QObject {
 private Q_SLOTS:
     void requestCarriesFilterAndProposedName()
     {
-        ScopedService<FileDialogService> fake(std::make_unique<ScriptedFileDialog>());
-        auto &script = static_cast<ScriptedFileDialog &>(*fake);
+        const ScopedFake<ScriptedFileDialog> fake;
+        ScriptedFileDialog &script = *fake;
         script.answers = {QStringLiteral("/tmp/out/report")};
         CommonDialog dlg;
         dlg.Filter = QStringLiteral("文本文件 (*.TXT)|*.TXT");
@@ -55,8 +56,8 @@ private Q_SLOTS:
 
     void cancelAfterEarlierChoiceIsACancel()
     {
-        ScopedService<FileDialogService> fake(std::make_unique<ScriptedFileDialog>());
-        auto &script = static_cast<ScriptedFileDialog &>(*fake);
+        const ScopedFake<ScriptedFileDialog> fake;
+        ScriptedFileDialog &script = *fake;
         script.answers = {QStringLiteral("/tmp/a.vqc"), std::nullopt};
         CommonDialog dlg;
         QVERIFY(dlg.ShowOpen());

@@ -1,4 +1,5 @@
 #include "platform/gbkloss.h"
+#include "support/scopedfake.h"
 #include "support/scriptedmessagebox.h"
 
 #include <QTest>
@@ -52,8 +53,8 @@ private Q_SLOTS:
         QFETCH(bool, asked);
         QFETCH(bool, accepted);
         QFETCH(QString, named);
-        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
-        auto &script = static_cast<ScriptedMessageBox &>(*box);
+        const ScopedFake<ScriptedMessageBox> box;
+        ScriptedMessageBox &script = *box;
         script.answers = {answer};
         QCOMPARE(AcceptGbkLoss(text, nullptr), accepted);
         QCOMPARE(script.shown.size(), asked ? 1 : 0);
@@ -65,8 +66,8 @@ private Q_SLOTS:
 
     void manyCharactersAreCounted()
     {
-        ScopedService<MessageBoxService> box(std::make_unique<ScriptedMessageBox>());
-        auto &script = static_cast<ScriptedMessageBox &>(*box);
+        const ScopedFake<ScriptedMessageBox> box;
+        ScriptedMessageBox &script = *box;
         QString text;
         for (char32_t c = 0x1F600; c < 0x1F600 + 25; ++c)
             text += QString::fromUcs4(&c, 1);

@@ -1,4 +1,5 @@
 #include "support/recordingshellopen.h"
+#include "support/scopedfake.h"
 
 #include <QTest>
 
@@ -30,9 +31,9 @@ private Q_SLOTS:
         QVERIFY(!isOpenableAddress(address));
         QVERIFY(!InstalledService<ShellOpenService>::get().openAddress(address));
         // Refused before any opener sees it.
-        ScopedService<ShellOpenService> shell(std::make_unique<RecordingShellOpen>());
+        const ScopedFake<RecordingShellOpen> shell;
         QVERIFY(!ShellOpen(address));
-        QVERIFY(static_cast<RecordingShellOpen &>(*shell).addresses.isEmpty());
+        QVERIFY(shell->addresses.isEmpty());
     }
 
     void acceptsWebAndMailAddresses_data()
@@ -50,9 +51,9 @@ private Q_SLOTS:
 
     void goesThroughTheInstalledService()
     {
-        ScopedService<ShellOpenService> shell(std::make_unique<RecordingShellOpen>());
+        const ScopedFake<RecordingShellOpen> shell;
         QVERIFY(ShellOpen(QStringLiteral("https://velquin.example.org/forum/")));
-        QCOMPARE(static_cast<RecordingShellOpen &>(*shell).addresses, QStringList{"https://velquin.example.org/forum/"});
+        QCOMPARE(shell->addresses, QStringList{"https://velquin.example.org/forum/"});
     }
 };
 

@@ -24,7 +24,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "settings/settingsfixture.h"
@@ -35,12 +34,10 @@
 class tst_frmSet : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::optional<SettingsWindowFixture> m_fixture;
+    std::optional<SettingsSandbox<ScriptedMessageBox>> m_sandbox;
     ScriptedMessageBox *m_box = nullptr;
-    int m_round = 0;
 
-    QString file(const char *name) const { return m_fixture->file(name); }
+    QString file(const char *name) const { return m_sandbox->path(QString::fromLatin1(name)); }
 
     // The panel shown, by tab: 1 Picture1, 2 Picture3, 3 Picture4, 4 Picture5, 5 Picture2.
     static int shownPage(frmSet &window)
@@ -65,8 +62,8 @@ class tst_frmSet : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_fixture.emplace(QDir(m_home.path()), ++m_round);
-        m_box = &m_fixture->box;
+        m_sandbox.emplace();
+        m_box = &m_sandbox->fake<ScriptedMessageBox>();
         CorpNames() = {};
         CorpNames()[0] = QStringList{"英特尔", "AMD"};
         CorpNames()[5] = QStringList{"七彩虹"};
@@ -75,7 +72,7 @@ private Q_SLOTS:
         TextFile::writeWhole(file("priceself.nte"), QString());
     }
 
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { m_sandbox.reset(); }
 
     void theWindowAsItOpens()
     {

@@ -55,11 +55,9 @@ void setByInputMethod(QLineEdit *box, const QString &text)
 class tst_pricelistpagewidget : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::optional<SettingsWindowFixture> m_fixture;
-    int m_round = 0;
+    std::optional<SettingsSandbox<ScriptedMessageBox>> m_sandbox;
 
-    QString file(const char *name) const { return m_fixture->file(name); }
+    QString file(const char *name) const { return m_sandbox->path(QString::fromLatin1(name)); }
 
     // The settings centre, shown on page 2.
     static PriceListPageWidget *openSystemPage(frmSet &window)
@@ -92,7 +90,7 @@ class tst_pricelistpagewidget : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_fixture.emplace(QDir(m_home.path()), ++m_round);
+        m_sandbox.emplace();
         CorpNames() = {};
         CorpNames()[0] = QStringList{"英特尔", "AMD"};
         QStringList lines;
@@ -102,16 +100,16 @@ private Q_SLOTS:
         TextFile::writeWhole(file("priceself.nte"), QString());
     }
 
-    void cleanup() { m_fixture.reset(); }
+    void cleanup() { m_sandbox.reset(); }
 
     // The shop's whole sample list: the list shows ten rows and more beside the editor, whose
     // fields and buttons all lie inside the page.
     void theListShowsTenRowsBesideTheEditor()
     {
         QVERIFY(QFile::remove(file("price.nte")));
-        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/price.nte"), file("price.nte")));
+        QVERIFY(m_sandbox->copySampleData(QStringLiteral("price.nte")));
         QVERIFY(QFile::remove(file("corp.nte")) || !QFile::exists(file("corp.nte")));
-        QVERIFY(QFile::copy(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR "/corp.nte"), file("corp.nte")));
+        QVERIFY(m_sandbox->copySampleData(QStringLiteral("corp.nte")));
         LoadCorpNames(file("corp.nte"), CorpNames());
         frmSet window;
         PriceListPageWidget *page = openSystemPage(window);
@@ -156,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(cell(page, 40, 2), QStringLiteral("酷睿 2"));
         QCOMPARE(list->currentIndex().row(), 2);
         QCOMPARE(window.centre().systemList().selectedRow(), 2);
-        QVERIFY(m_fixture->box.shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
     }
 
     // Texts set without the box's own keystrokes are the ones Add, Modify and OK use.
@@ -184,7 +182,7 @@ private Q_SLOTS:
         setText(page->priceBox(), QStringLiteral("88"));
         page->modifyButton()->click();
         QCOMPARE(cell(page, 1, 3), QStringLiteral("88"));
-        QVERIFY(m_fixture->box.shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
 
         window.Command1->click();
         QVERIFY(!window.isVisible());
@@ -241,10 +239,10 @@ private Q_SLOTS:
 
         page->priceBox()->setText(QStringLiteral("77"));
         page->modifyButton()->click();
-        QVERIFY(m_fixture->box.shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
         QCOMPARE(cell(page, highlighted, 3), QStringLiteral("77"));
         page->deleteButton()->click();
-        QVERIFY(m_fixture->box.shown.isEmpty());
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
         QCOMPARE(list->model()->rowCount(), 38);
         QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), window.centre().systemList().selectedRow());
     }

@@ -3,7 +3,6 @@
 #include "settings/pricepagesettings.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -30,17 +29,11 @@ QString stored(const QString &key)
 class tst_pricepagesettings : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
-    int m_round = 0;
-    QString page() const { return m_dir.filePath(QStringLiteral("down.htm")); }
+    std::optional<ProgramSandbox<>> m_sandbox;
+    QString page() const { return m_sandbox->path(QStringLiteral("down.htm")); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_settingsFile.emplace(m_dir.filePath(QStringLiteral("s%1.ini").arg(++m_round)));
-        QFile::remove(page());
-    }
+    void init() { m_sandbox.emplace(); }
 
     void theHeadIsThePagesOwn()
     {

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -20,17 +19,13 @@
 class tst_settingscentre : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_home;
-    std::optional<FreshSettings> m_settings;
-    std::optional<ProgramDir::ScopedDirectory> m_programDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::optional<SettingsSandbox<>> m_sandbox;
     CorpNameTable m_table;
-    int m_round = 0;
 
     QStringList m_asked; // the questions OK asked, answered with m_answer
     bool m_answer = true;
 
-    QString file(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+    QString file(const char *name) const { return m_sandbox->path(QString::fromLatin1(name)); }
 
     SettingsCentre::OkResult ok(SettingsCentre &centre)
     {
@@ -43,9 +38,7 @@ class tst_settingscentre : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_settings.emplace(QDir(m_home.path()), ++m_round);
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_programDir.emplace(m_dir->path());
+        m_sandbox.emplace();
         m_asked.clear();
         m_answer = true;
         m_table = {};
@@ -155,7 +148,7 @@ private Q_SLOTS:
     {
         SettingsCentre centre(m_table);
         centre.load();
-        const QString folder = m_dir->path();
+        const QString folder = m_sandbox->folder();
         QVERIFY(QDir(folder).removeRecursively());
         const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(!result.closes());

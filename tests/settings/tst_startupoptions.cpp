@@ -5,7 +5,6 @@
 #include "settings/documentassociation.h"
 #include "settings/startupoptions.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -15,17 +14,12 @@
 class tst_startupoptions : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<FreshSettings> m_settings;
-    int m_round = 0;
+    std::optional<SettingsSandbox<>> m_sandbox;
 
     static QString stored(const QString &key) { return SettingsStore::GetSetting(QStringLiteral("Settings"), key); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_settings.emplace(QDir(m_dir.path()), ++m_round);
-    }
+    void init() { m_sandbox.emplace(); }
 
     // What a stored value does to its box (ShowDIYForm here; the others read alike).
     void loadTable_data()

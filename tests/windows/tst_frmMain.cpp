@@ -9,6 +9,7 @@
 #include "support/scriptedmessagebox.h"
 #include "platform/settingsstore.h"
 #include "support/recordingshellopen.h"
+#include "support/scopedfake.h"
 #include "support/fakebrowserengine.h"
 #include "windows/frmMain.h"
 #include "windows/frmPrice.h"
@@ -225,12 +226,11 @@ private Q_SLOTS:
                 return opens;
             }
         };
-        auto owned = std::make_unique<Shell>();
-        owned->opens = opens;
-        ScopedService<ShellOpenService> shell(std::move(owned));
+        const ScopedFake<Shell> shell;
+        shell->opens = opens;
         const QString address = QStringLiteral("https://velquin.example.org/faq/");
         PageCommands::OpenMakerPage(address);
-        QCOMPARE(static_cast<Shell &>(*shell).addresses, QStringList{address});
+        QCOMPARE(shell->addresses, QStringList{address});
         QCOMPARE(browserPage(), QString());
         QCOMPARE(m_sandbox->fake<ScriptedMessageBox>().shown.size(), opens ? 0 : 1);
         if (!opens)

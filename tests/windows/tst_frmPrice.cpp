@@ -20,13 +20,13 @@
 
 namespace {
 
+// A windowing system that can make windows translucent, or, with `translucent` false, cannot.
 class FakeWindowEffects : public WindowEffectsService {
 public:
-    explicit FakeWindowEffects(bool translucent) : m_translucent(translucent) {}
-    bool translucentWindows() override { return m_translucent; }
+    using Service = WindowEffectsService;
 
-private:
-    bool m_translucent;
+    bool translucent = true;
+    bool translucentWindows() override { return translucent; }
 };
 
 void addModel(int part, int corp, const QString &name, qint16 price, const QString &note = {})
@@ -48,8 +48,7 @@ QWidget *topLevel(const QString &name)
 class tst_frmPrice : public QObject {
     Q_OBJECT
 
-    std::optional<ProgramSandbox<ScriptedMessageBox>> m_sandbox;
-    std::unique_ptr<ScopedService<WindowEffectsService>> m_effects;
+    std::optional<ProgramSandbox<ScriptedMessageBox, FakeWindowEffects>> m_sandbox;
 
     static frmPrice &viewer() { return Forms::get<frmPrice>(); }
 
@@ -90,7 +89,6 @@ private Q_SLOTS:
     void init()
     {
         m_sandbox.emplace();
-        m_effects = std::make_unique<ScopedService<WindowEffectsService>>(std::make_unique<FakeWindowEffects>(true));
     }
 
     void cleanup()
@@ -99,7 +97,6 @@ private Q_SLOTS:
         DesignerWindow::closeWithoutEnding();
         Forms::unload<frmPrice>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_effects.reset();
         m_sandbox.reset();
     }
 
@@ -173,7 +170,7 @@ private Q_SLOTS:
 
     void noTranslucencyDisablesTheBoxQuietly()
     {
-        m_effects = std::make_unique<ScopedService<WindowEffectsService>>(std::make_unique<FakeWindowEffects>(false));
+        m_sandbox->fake<FakeWindowEffects>().translucent = false;
         ToolWindows::ShowHardwarePrices();
         QVERIFY(!viewer().Check1->isEnabled());
         QCOMPARE(viewer().windowOpacity(), 1.0);

@@ -10,6 +10,7 @@
 #include "platform/gdi/systemcolors.h"
 #include "platform/gdi/textengine.h"
 #include "support/recordingshellopen.h"
+#include "support/scopedfake.h"
 
 #include <QTest>
 
@@ -168,9 +169,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, link);
         QFETCH(bool, opened);
-        ScopedService<ShellOpenService> shell(std::make_unique<RecordingShellOpen>());
+        const ScopedFake<RecordingShellOpen> shell;
         QCOMPARE(m_button->OpenLink(link), opened);
-        QCOMPARE(static_cast<RecordingShellOpen &>(*shell).addresses, opened ? QStringList{link} : QStringList{});
+        QCOMPARE(shell->addresses, opened ? QStringList{link} : QStringList{});
     }
 };
 

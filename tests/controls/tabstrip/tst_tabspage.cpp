@@ -2,6 +2,7 @@
 #include "controls/tabstrip/tabspage.h"
 #include "controls/tabstrip/xpkestreltab.h"
 #include "platform/filedialogfilter.h"
+#include "support/scopedfake.h"
 #include "support/scriptedfiledialog.h"
 #include "support/scriptedmessagebox.h"
 #include "support/softrimicon.h"
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QFETCH(bool, applied);
         QFETCH(QString, boxAfter);
         QFETCH(int, width);
-        ScopedService<MessageBoxService> boxes(std::make_unique<ScriptedMessageBox>());
+        const ScopedFake<ScriptedMessageBox> boxes;
         xpKestrelTab strip;
         fill(strip, 3);
         TabsPage page;
@@ -122,12 +123,12 @@ private Q_SLOTS:
         // A width that cannot be applied leaves the whole tab as it was, and says so.
         QCOMPARE(strip.TabCaption(1), applied ? QStringLiteral("Renamed") : QStringLiteral("Tab1"));
         QCOMPARE(strip.TabEnabled(1), !applied);
-        QCOMPARE(static_cast<ScriptedMessageBox &>(*boxes).shown.size(), applied ? 0 : 1);
+        QCOMPARE(boxes->shown.size(), applied ? 0 : 1);
     }
 
     void aBadWidthKeepsTheTabShown()
     {
-        ScopedService<MessageBoxService> boxes(std::make_unique<ScriptedMessageBox>());
+        const ScopedFake<ScriptedMessageBox> boxes;
         xpKestrelTab strip;
         fill(strip, 3);
         TabsPage page;
@@ -152,8 +153,8 @@ private Q_SLOTS:
     void steppingOverABadWidthIsRefusedAndToldOnce()
     {
         QFETCH(bool, holdArrow);
-        ScopedService<MessageBoxService> boxes(std::make_unique<ScriptedMessageBox>());
-        const QList<ScriptedMessageBox::Shown> &shown = static_cast<ScriptedMessageBox &>(*boxes).shown;
+        const ScopedFake<ScriptedMessageBox> boxes;
+        const QList<ScriptedMessageBox::Shown> &shown = boxes->shown;
         xpKestrelTab strip;
         fill(strip, 5);
         TabsPage page;
@@ -253,9 +254,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
         file.close();
 
-        ScopedService<FileDialogService> dialogs(std::make_unique<ScriptedFileDialog>());
-        auto &script = static_cast<ScriptedFileDialog &>(*dialogs);
-        ScopedService<MessageBoxService> boxes(std::make_unique<ScriptedMessageBox>());
+        const ScopedFake<ScriptedFileDialog> dialogs;
+        ScriptedFileDialog &script = *dialogs;
+        const ScopedFake<ScriptedMessageBox> boxes;
         script.answers = {std::nullopt, bitmap, broken};
         xpKestrelTab strip;
         fill(strip, 2);
@@ -281,7 +282,7 @@ private Q_SLOTS:
         // A file that is no picture: said, and nothing changes.
         page.clearChanged();
         QTest::mouseClick(page.cmdOpenDlg(), Qt::LeftButton);
-        QCOMPARE(static_cast<ScriptedMessageBox &>(*boxes).shown.size(), 1);
+        QCOMPARE(boxes->shown.size(), 1);
         QVERIFY(!page.picture().isEmpty());
         QVERIFY(!page.changed());
 
@@ -299,8 +300,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = SoftRimIcon::writeFile(QDir(dir.path()));
         QVERIFY(!path.isEmpty());
-        ScopedService<FileDialogService> dialogs(std::make_unique<ScriptedFileDialog>());
-        static_cast<ScriptedFileDialog &>(*dialogs).answers = {path};
+        const ScopedFake<ScriptedFileDialog> dialogs;
+        dialogs->answers = {path};
         xpKestrelTab strip;
         fill(strip, 2);
         TabsPage page;
@@ -330,8 +331,8 @@ private Q_SLOTS:
 
     void openFileDialogReturnsThePathOrNothing()
     {
-        ScopedService<FileDialogService> dialogs(std::make_unique<ScriptedFileDialog>());
-        auto &script = static_cast<ScriptedFileDialog &>(*dialogs);
+        const ScopedFake<ScriptedFileDialog> dialogs;
+        ScriptedFileDialog &script = *dialogs;
         script.answers = {QStringLiteral("/pictures/ a b .bmp"), std::nullopt};
         const QString filter = QStringLiteral("Bitmaps|*.bmp|Icons|*.ico");
         QCOMPARE(mCommonDialog::ShowOpenFileDialog(QStringLiteral("Load Picture"), filter, QStringLiteral("*.*")),
