@@ -255,7 +255,7 @@ private Q_SLOTS:
                      qPrintable(caption->text()));
         }
         QList<const QLabel *> heads;
-        for (const QString &text : {"配件", "品牌", "型号", "质保期", "数量", "价格"}) {
+        for (const QString &text : QStringList{"配件", "品牌", "型号", "质保期", "数量", "价格"}) {
             const auto found = wizard().findChildren<QLabel *>();
             const auto head = std::find_if(found.cbegin(), found.cend(), [&](const QLabel *l) { return l->text() == text; });
             QVERIFY2(head != found.cend(), qPrintable(text));

@@ -21,7 +21,7 @@ bool imageFormatPluginLoaded()
 
 // The start window draws all its pictures itself: showing it loads no image-format plugin (each
 // one costs start-up time). Nothing in this executable reads a picture before that check.
-class tst_frmmainplugins : public QObject {
+class tst_frmMainPlugins : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -45,5 +45,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmmainplugins)
-#include "tst_frmmainplugins.moc"
+QTEST_MAIN(tst_frmMainPlugins)
+#include "tst_frmMainPlugins.moc"
