@@ -11,9 +11,9 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
-# A configured tree is not configured again: the build itself re-runs CMake when a CMake file
-# changed.
-if [ ! -f "$top/build/build.ninja" ]; then
+# A configured tree is not configured again (the build itself re-runs CMake when a CMake file
+# changed), unless it was configured without the benchmarks: it would keep old benchmark programs.
+if [ ! -f "$top/build/build.ninja" ] || ! grep -qx 'VELQUIN_BENCHMARKS:BOOL=ON' "$top/build/CMakeCache.txt"; then
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELQUIN_BENCHMARKS=ON \
     "${launcher[@]}"
 fi

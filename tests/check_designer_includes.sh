@@ -5,13 +5,17 @@
 # Usage: check_designer_includes.sh SOURCE_DIR ALLOWED_HEADER...
 src=$1
 shift
-files=$(find "$src" \( -path "$src/designer" -o -path "$src/startup" \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) -print)
-if [ -z "$files" ]; then
+# The sources outside designer/ and startup/; each path is handed to grep whole, blanks and all.
+sources() {
+  find "$src" \( -path "$src/designer" -o -path "$src/startup" \) -prune -o -type f \( -name '*.h' -o -name '*.cpp' \) "$@"
+}
+count=$(sources -print | wc -l)
+if [ "$count" -eq 0 ]; then
   echo "no sources under $src"
   exit 1
 fi
 allowed=$(for header in "$@"; do printf 'designer/%s"\ndesigner/%s>\n' "$header" "$header"; done)
-included=$(printf '%s\n' "$files" | xargs grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?designer/[^">/]+[">]' /dev/null)
+included=$(sources -exec grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?designer/[^">/]+[">]' /dev/null {} +)
 status=0
 if [ -n "$included" ]; then
   forbidden=$(printf '%s\n' "$included" | grep -vF "$allowed")
@@ -21,5 +25,5 @@ if [ -n "$included" ]; then
     status=1
   fi
 fi
-echo "$(printf '%s\n' "$files" | wc -l) sources checked"
+echo "$count sources checked"
 exit $status

@@ -4,7 +4,7 @@
 #include <QTest>
 
 // Modules are found beside the executable; the test's own lie beside it (tests/platform/modules).
-class tst_ProgramModule : public QObject {
+class tst_programmodule : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void currentModuleIsLoaded()
@@ -35,5 +35,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProgramModule)
+QTEST_GUILESS_MAIN(tst_programmodule)
 #include "tst_programmodule.moc"

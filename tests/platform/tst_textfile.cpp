@@ -1,4 +1,5 @@
 #include "platform/textfile.h"
+#include "support/oversizedfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,9 +175,7 @@ private Q_SLOTS:
         QFETCH(bool, read);
         QTemporaryDir dir;
         const QString path = dir.filePath("big.nte");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("a\r\nb") == 4 && file.resize(size));
-        file.close();
+        QVERIFY(writeOversizedFile(path, "a\r\nb", size));
         const std::optional<QStringList> lines = TextFile::readLines(path, 10);
         QCOMPARE(lines.has_value(), read);
         if (read)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -322,7 +323,9 @@ private Q_SLOTS:
     void theNoteBoxesShowWhereTheFocusIs()
     {
         writeTips(14);
+        const int flashTime = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0); // a caret that does not blink
+        const auto restoreFlashTime = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
         openWizard();
         wizard().cmdCancel->setFocus();
         for (QTextEdit *box : {wizard().txtBuyTip, wizard().txtDIYNote}) {

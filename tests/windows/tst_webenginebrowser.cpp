@@ -20,6 +20,7 @@
 #include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QPrinter>
@@ -123,10 +124,12 @@ private Q_SLOTS:
             printer.setPageSize(QPageSize(QPageSize::A5));
             return true;
         });
+        const auto reset = qScopeGuard([] {
+            Forms::unload<frmWeb>();
+            frmWeb::setPrintPrompt({});
+        });
         PrintBrowserPage(page);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(pdf), 15000); // written whole, so complete once there
-        Forms::unload<frmWeb>();
-        frmWeb::setPrintPrompt({});
 
         const QString text = toolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                                    QStringLiteral("-")});
