@@ -1,8 +1,7 @@
 #include "output/blogsettings.h"
 #include "platform/settingsstore.h"
+#include "support/programsandbox.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -10,14 +9,12 @@
 class tst_blogsettings : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramSandbox<>> m_sandbox;
 
 private Q_SLOTS:
     void init()
     {
-        QFile::remove(m_dir.filePath("Velquin.ini"));
-        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
+        m_sandbox.emplace(); // a fresh settings file for each test
     }
 
     void absentValuesAreEmpty()

@@ -1,9 +1,9 @@
 #include "output/blogpassword.h"
 #include "platform/settingsstore.h"
+#include "support/programsandbox.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -14,14 +14,13 @@
 class tst_uncreatedkeyring : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::optional<SettingsStore::ScopedFilePath> m_settingsFile;
+    std::optional<ProgramSandbox<>> m_sandbox;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"), "run under with-secret-service.sh");
-        m_settingsFile.emplace(m_dir.filePath("Velquin.ini"));
+        m_sandbox.emplace();
     }
 
     void passwordIsNotKept()
