@@ -224,4 +224,9 @@ bool DeleteSetting(const QString &section, const QString &name)
     return store(key(section, name), std::nullopt);
 }
 
+bool isKept(const QString &section, const QString &name)
+{
+    return !unsaved().contains(key(section, name));
+}
+
 } // namespace SettingsStore

@@ -24,6 +24,10 @@ QString GetSetting(const QString &section, const QString &key, const QString &de
 // given (once a run) and the result is false.
 bool SaveSetting(const QString &section, const QString &key, const QString &value);
 
+// Whether the file holds the key as it was last saved or deleted in this run (asked outside a
+// batch): false while the value is only kept for the run because the file could not take it.
+bool isKept(const QString &section, const QString &key);
+
 // What the program does the first time in a run that a setting cannot be kept: tell the user.
 using FailureNotice = std::function<void(WriteFailure)>;
 void setFailureNotice(FailureNotice notice);

@@ -14,8 +14,25 @@ ManufacturerPage::ManufacturerPage(CorpNameTable &corpNames, QObject *parent)
 
 void ManufacturerPage::checkFile(const QString &path)
 {
+    m_asChecked = m_corpNames;
+    m_unreadableLines = 0;
     const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
-    m_fileReadable = text ? !text->contains(QChar::ReplacementCharacter) : !QFile::exists(path);
+    if (text) {
+        TextFile::forEachLine(*text, [this](QStringView line) {
+            if (line.contains(QChar::ReplacementCharacter)) // bytes GBK cannot read
+                ++m_unreadableLines;
+            return true;
+        });
+    }
+    m_fileReadable = text ? m_unreadableLines == 0 : !QFile::exists(path);
+}
+
+void ManufacturerPage::dropEdits()
+{
+    m_corpNames = m_asChecked;
+    m_edited = false;
+    if (m_kind >= 0)
+        m_names.setStringList(m_corpNames[m_kind].value_or(QStringList()));
 }
 
 void ManufacturerPage::storeBack()
@@ -76,5 +93,9 @@ bool ManufacturerPage::SaveSysCorp(const QString &path, WriteFailure *failure)
     const QString text = corpFileText();
     if (!m_fileReadable && !m_edited)
         return true;
-    return TextFile::writeWhole(path, text, failure);
+    if (!TextFile::writeWhole(path, text, failure))
+        return false;
+    m_fileReadable = true; // the file now holds the table whole
+    m_unreadableLines = 0;
+    return true;
 }

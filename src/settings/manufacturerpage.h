@@ -25,8 +25,17 @@ public:
 
     // Notes whether corp.nte could be read as it stands (missing counts as read); a file that
     // exists but cannot be read, or holds bytes that are not GBK, is rewritten only after an
-    // edit on this page.
+    // edit on this page. The table as it is now is what dropEdits() puts back.
     void checkFile(const QString &path);
+    // The lines of corp.nte holding bytes GBK cannot read (0 also when it could not be read at all).
+    int unreadableLines() const { return m_unreadableLines; }
+    bool isEdited() const { return m_edited; }
+    // Writing would replace what could not be read of corp.nte: the page was edited after the
+    // file could not be read whole. The user is asked first (PartlyReadListQuestion).
+    bool overwritesUnreadText() const { return !m_fileReadable && m_edited; }
+    // Puts the table back as checkFile() found it and shows the shown category's names again:
+    // the page's edits are gone, also those already stored back.
+    void dropEdits();
 
     // Another category chosen: the shown list is stored back, then the list shows the names of
     // category `entry` (none for an empty or absent row).
@@ -44,14 +53,17 @@ public:
     // category i joined by "|", each name through CatalogFieldText, which the table then holds.
     QString corpFileText();
 
-    // Stores the list back and writes corp.nte whole (the text, then CR LF). False, with `failure`
-    // set, when it could not be written; the old file then stays as it was.
+    // Stores the list back and writes corp.nte whole (the text, then CR LF); a file checkFile()
+    // could not read is written only after an edit. False, with `failure` set, when it could not
+    // be written; the old file then stays as it was.
     bool SaveSysCorp(const QString &path, WriteFailure *failure = nullptr);
 
 private:
     CorpNameTable &m_corpNames;
+    CorpNameTable m_asChecked;
     QStringListModel m_names;
     int m_kind = -1;
     bool m_fileReadable = true;
+    int m_unreadableLines = 0;
     bool m_edited = false;
 };

@@ -39,13 +39,18 @@ void PricePageSettings::LoadPrice()
         chooseDefaultPages();
     if (!stored.isEmpty())
         m_mode = stored;
+    m_loadedMode = m_mode;
+    m_loadedAddresses = m_addresses;
 }
 
 bool PricePageSettings::SavePrice(const QString &navPagePath, WriteFailure *failure) const
 {
-    for (int i = 0; i < PricePageCount; ++i)
-        SettingsStore::SaveSetting(Section, addressKey(i), m_addresses[i]);
-    SettingsStore::SaveSetting(Section, ModeKey, m_mode);
+    for (int i = 0; i < PricePageCount; ++i) {
+        if (m_addresses[i] != m_loadedAddresses[i])
+            SettingsStore::SaveSetting(Section, addressKey(i), m_addresses[i]);
+    }
+    if (m_mode != m_loadedMode)
+        SettingsStore::SaveSetting(Section, ModeKey, m_mode);
     if (m_mode != QLatin1String("1") && m_mode != QLatin1String("2"))
         return true;
     return TextFile::writeWhole(navPagePath, PriceNavPage(m_mode, m_addresses), failure);

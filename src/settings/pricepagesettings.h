@@ -27,9 +27,13 @@ public:
     // mode as it stands (so an unknown one is written back unchanged).
     void LoadPrice();
 
-    // Saves the addresses and the mode, then writes the navigation page of mode "1" or "2" to
-    // `navPagePath` whole (any other mode writes none). False, with `failure` set, when the page
-    // could not be written; the old page then stays as it was.
+    // Whether an address or the mode differs from what LoadPrice() found.
+    bool isEdited() const { return m_mode != m_loadedMode || m_addresses != m_loadedAddresses; }
+
+    // Saves the addresses and the mode that changed (the others are left as the store holds them:
+    // another copy of the program may have set them since), then writes the navigation page of
+    // mode "1" or "2" to `navPagePath` whole (any other mode writes none). False, with `failure`
+    // set, when the page could not be written; the old page then stays as it was.
     bool SavePrice(const QString &navPagePath, WriteFailure *failure = nullptr) const;
 
     static QString addressKey(int index); // "A 0" .. "A 8"
@@ -38,4 +42,6 @@ private:
     QString m_mode = QStringLiteral("1");
     bool m_own = false;
     std::array<QString, PricePageCount> m_addresses;
+    QString m_loadedMode = m_mode;
+    std::array<QString, PricePageCount> m_loadedAddresses;
 };

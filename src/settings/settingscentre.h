@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/catalog.h"
+#include "platform/filestamp.h"
 #include "settings/manufacturerpage.h"
 #include "settings/pricelistpage.h"
 #include "settings/pricepagesettings.h"
@@ -9,7 +10,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 // The settings centre's rules without its window: the five pages' models, the loading, OK and
 // the closing question. Files live in the program's directory (ProgramDir).
@@ -50,23 +53,40 @@ public:
         bool closes() const { return failures.isEmpty(); }
     };
 
-    // Asked before an edited price list is written over a file it could not read whole, with the
-    // question (PartlyReadListQuestion): true writes the list, false keeps the file as it is and
-    // drops that page's edits.
+    // Asked before an edited page is written over a file the window could not read whole
+    // (PartlyReadListQuestion), or over a file that another copy of the program, or another
+    // program, changed since the window read it (ChangedSinceReadQuestion): true writes the
+    // page, false keeps the file as it is and drops that page's edits.
     using WriteConsent = std::function<bool(const QString &question)>;
 
-    // OK: the options, the association of .DIY and .DI4, the price pages and down.htm (the
-    // settings file written once), price.nte, priceself.nte, corp.nte, each step run whatever
-    // became of the one before. When everything was written ifChanged goes back to 0 and the
-    // window may close; otherwise it stays open for another try, with ifChanged as it was.
+    // OK: the options that changed, the price pages and down.htm (the settings file written
+    // once), the association of .DIY and .DI4, price.nte, priceself.nte, corp.nte, each step run
+    // whatever became of the one before. A file that changed since the window read it is written
+    // only when its page was edited and `consent` agrees; otherwise the page takes the file as it
+    // now is. When everything was written ifChanged goes back to 0 and the window may close;
+    // otherwise it stays open for another try, with ifChanged as it was.
     OkResult ok(const WriteConsent &consent);
 
 private:
-    void markChanged() { m_ifChanged = true; }
-    // Asks `consent` when the page's list would overwrite text it could not read, and on a No
-    // reloads the page from its file.
-    void keepFileUnlessConsented(PriceListPage &page, const QString &path, const WriteConsent &consent);
+    // The files OK writes, each with the page that writes it.
+    enum PageFile { NavPage, SystemList, SelfList, CorpList, PageFileCount };
+    static QString fileName(PageFile file);
 
+    void markChanged() { m_ifChanged = true; }
+    // The path of `file`, noted as the version the page now holds (called as it is read, and after
+    // it was written): OK asks before it writes over another.
+    QString seen(PageFile file);
+    // Whether OK writes `file`: not when another copy changed it since it was seen and the page
+    // holds no edit of its own, nor when `consent` refuses to write over that change or, with
+    // `unreadLines` set, over the lines the page could not read. A file not written is seen
+    // anew and its page dropped its edits.
+    bool mayWrite(PageFile file, bool edited, std::optional<int> unreadLines, const WriteConsent &consent);
+    // The page of `file` reads it again, its edits gone.
+    void dropEdits(PageFile file);
+    // The desktop's association of .DIY and .DI4 as the settings file keeps the option.
+    void applyAssociation();
+
+    std::array<FileStamp, PageFileCount> m_seen;
     StartupOptions m_options;
     PriceListPage m_system;
     PriceListPage m_self;

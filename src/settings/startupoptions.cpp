@@ -42,10 +42,18 @@ void StartupOptions::load()
         setFromStoredText(ShowSplash, splash);
     for (const Option option : {ShowDIYForm, DIYFile, ShowDetail})
         setFromStoredText(option, SettingsStore::GetSetting(Section, key(option)));
+    m_loaded = m_states;
+}
+
+bool StartupOptions::isKept(Option option)
+{
+    return SettingsStore::isKept(Section, key(option));
 }
 
 void StartupOptions::save() const
 {
-    for (int option = 0; option < OptionCount; ++option)
-        SettingsStore::SaveSetting(Section, key(Option(option)), QLatin1Char(' ') + QString::number(m_states[option]));
+    for (const Option option : {ShowSplash, ShowDIYForm, DIYFile, ShowDetail}) {
+        if (changed(option))
+            SettingsStore::SaveSetting(Section, key(option), QLatin1Char(' ') + QString::number(m_states[option]));
+    }
 }

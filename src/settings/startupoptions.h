@@ -26,9 +26,18 @@ public:
     // the box as it was.
     void setFromStoredText(Option option, const QString &text);
 
-    // Writes the four keys, each " " followed by its box's state.
+    // Whether the box differs from what load() found.
+    bool changed(Option option) const { return m_states[option] != m_loaded[option]; }
+
+    // Whether the settings file holds the option as save() last wrote it (false while the value is
+    // only kept for the run because the file could not take it).
+    static bool isKept(Option option);
+
+    // Writes the keys of the boxes that changed, each " " followed by its box's state. The others
+    // are left as the store holds them: another copy of the program may have set them since.
     void save() const;
 
 private:
     std::array<State, OptionCount> m_states{Checked, Unchecked, Unchecked, Unchecked};
+    std::array<State, OptionCount> m_loaded = m_states;
 };

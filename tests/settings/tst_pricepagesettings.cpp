@@ -76,9 +76,9 @@ private Q_SLOTS:
         QCOMPARE(settings.strBJMode(), QStringLiteral("1"));
         QVERIFY(!settings.ownAddresses());
         QVERIFY(settings.SavePrice(page()));
-        for (int i = 0; i < PricePageCount; ++i)
-            QCOMPARE(stored(QStringLiteral("A %1").arg(i)), QString());
-        QCOMPARE(stored("IfYes"), QStringLiteral("1"));
+        for (int i = 0; i < PricePageCount; ++i) // nothing changed, nothing written
+            QCOMPARE(stored(QStringLiteral("A %1").arg(i)), QStringLiteral("(absent)"));
+        QCOMPARE(stored("IfYes"), QStringLiteral("(absent)"));
         QCOMPARE(readBytes(page()), TextFile::encode(PriceNavPage(QStringLiteral("1"), {}) + QStringLiteral("\r\n")));
     }
 

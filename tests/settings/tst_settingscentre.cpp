@@ -1,3 +1,4 @@
+#include "app/catalogfiles.h"
 #include "app/clsRegistry.h"
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
@@ -48,7 +49,9 @@ private Q_SLOTS:
         TextFile::writeWhole(file("priceself.nte"), QString());
     }
 
-    void okWithoutAChangeWritesEverythingAndSaysNothing()
+    // The files are written again; the settings, which another copy of the program may have changed
+    // meanwhile, only where this window changed them.
+    void okWithoutAChangeWritesTheFilesAndSaysNothing()
     {
         SettingsCentre centre(m_table);
         centre.load();
@@ -57,8 +60,7 @@ private Q_SLOTS:
         const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(result.closes());
         QVERIFY(!result.showChangesMessage);
-        QCOMPARE(SettingsStore::GetSetting(QStringLiteral("Settings"), QStringLiteral("ShowSplash")), QStringLiteral(" 1"));
-        QCOMPARE(SettingsStore::GetSetting(QStringLiteral("SetBJ"), QStringLiteral("IfYes")), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(SettingsStore::filePath()));
         QCOMPARE(readBytes(file("price.nte")), QByteArray("Intel|i5|1200|CPU|\r\n\r\n"));
         QCOMPARE(readBytes(file("priceself.nte")), QByteArray("\r\n"));
         QCOMPARE(readBytes(file("corp.nte")).count("\r\n"), 20);
@@ -72,6 +74,7 @@ private Q_SLOTS:
         SettingsCentre centre(m_table);
         centre.load();
         centre.setOption(StartupOptions::ShowDIYForm, StartupOptions::Checked);
+        centre.pricePages().chooseOwnAddresses();
         centre.pricePages().setAddress(8, QStringLiteral("http://example.com/9.htm"));
         FileReplacements writes(SettingsStore::filePath());
         QVERIFY(writes.watching());
@@ -80,7 +83,7 @@ private Q_SLOTS:
         const QSettings written(SettingsStore::filePath(), QSettings::IniFormat);
         QCOMPARE(written.value(QStringLiteral("Settings/ShowDIYForm")).toString(), QStringLiteral(" 1"));
         QCOMPARE(written.value(QStringLiteral("SetBJ/A 8")).toString(), QStringLiteral("http://example.com/9.htm"));
-        QCOMPARE(written.value(QStringLiteral("SetBJ/IfYes")).toString(), QStringLiteral("1"));
+        QCOMPARE(written.value(QStringLiteral("SetBJ/IfYes")).toString(), QStringLiteral("2"));
     }
 
     void aBoxTickedAndUntickedStillCounts()
@@ -144,15 +147,18 @@ private Q_SLOTS:
     }
 
     // With the program's folder gone, no file is said to stay as it was: the folder is named gone.
+    // (The files the window read are gone with it, which counts as a change made elsewhere: the
+    // unedited lists are not written again.)
     void aVanishedFolderIsToldAsGone()
     {
         SettingsCentre centre(m_table);
         centre.load();
+        centre.manufacturers().add(QStringLiteral("VIA"));
         const QString folder = m_sandbox->folder();
         QVERIFY(QDir(folder).removeRecursively());
         const SettingsCentre::OkResult result = ok(centre);
         QVERIFY(!result.closes());
-        QCOMPARE(result.failures.size(), 4);
+        QCOMPARE(result.failures.size(), 2); // down.htm, which was not there, and the edited corp.nte
         for (const QString &failure : result.failures) {
             QVERIFY2(!failure.contains(QStringLiteral("保持原样")), qPrintable(failure));
             QVERIFY2(failure.contains(QStringLiteral("文件夹 %1 已不存在").arg(folder)), qPrintable(failure));
@@ -207,6 +213,169 @@ private Q_SLOTS:
         QCOMPARE(readBytes(file("price.nte")), QByteArray("Intel|i5|1200|CPU|\r\n\r\n")); // read whole: no question
         QVERIFY(ok(centre).closes()); // asked once: the file and the list now agree
         QCOMPARE(m_asked.size(), 1);
+    }
+
+    // A corp.nte with bytes GBK cannot read: after an edit on the manufacturer page, OK asks as for
+    // the price lists, naming the file and the lines. Yes writes them with "?"; No leaves the file
+    // byte for byte and puts the table in memory back as it was read, rows stored back included.
+    void anEditedManufacturerPageOverUnreadableBytesAsksFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("yes writes") << true;
+        QTest::newRow("no keeps the file and the table") << false;
+    }
+    void anEditedManufacturerPageOverUnreadableBytesAsksFirst()
+    {
+        QFETCH(bool, answer);
+        const QByteArray bytes = "Intel|AMD\r\n\r\nAsus\r\nKingston\r\nWD\r\nATI|Bad\x81\x7fName\r\n";
+        writeBytes(file("corp.nte"), bytes);
+        LoadCorpNames(file("corp.nte"), m_table);
+        const CorpNameTable asRead = m_table;
+        SettingsCentre centre(m_table);
+        centre.load();
+        ManufacturerPage &page = centre.manufacturers();
+        page.add(QStringLiteral("VIA"));
+        page.ShowCorpList(5); // stores category 0 back
+        page.add(QStringLiteral("Matrox"));
+        m_answer = answer;
+        QVERIFY(ok(centre).closes());
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY(m_asked[0].contains(file("corp.nte")));
+        QVERIFY2(m_asked[0].contains(QStringLiteral(" 1 行")), qPrintable(m_asked[0]));
+        if (answer) {
+            QVERIFY(readBytes(file("corp.nte")).startsWith("Intel|AMD|VIA\r\n\r\nAsus\r\nKingston\r\nWD\r\nATI|Bad?\x7fName|Matrox\r\n"));
+        } else {
+            QCOMPARE(readBytes(file("corp.nte")), bytes);
+            QVERIFY(m_table == asRead);
+            QCOMPARE(page.names()->stringList(), asRead[5].value());
+        }
+        QVERIFY(ok(centre).closes()); // asked once: the file and the table now agree
+        QCOMPARE(m_asked.size(), 1);
+    }
+
+    // Two copies of the program on one folder, both with the settings centre open: what the first
+    // saved survives the second's OK, where the second did not edit the same thing. The
+    // association follows the option as the settings file holds it.
+    void twoCopiesKeepEachOthersChanges()
+    {
+        SettingsCentre first(m_table);
+        first.load();
+        CorpNameTable secondTable = m_table;
+        SettingsCentre second(secondTable);
+        second.load();
+
+        first.setOption(StartupOptions::DIYFile, StartupOptions::Checked);
+        first.setOption(StartupOptions::ShowDIYForm, StartupOptions::Checked);
+        first.systemList().setModel(QStringLiteral("i7"));
+        first.systemList().setPrice(QStringLiteral("2100"));
+        QCOMPARE(first.systemList().add(), PriceListPage::EditResult::Done);
+        first.manufacturers().add(QStringLiteral("VIA"));
+        first.pricePages().chooseOwnAddresses();
+        first.pricePages().setAddress(3, QStringLiteral("http://a.example/4.htm"));
+        QVERIFY(ok(first).closes());
+        const QByteArray price = readBytes(file("price.nte"));
+        const QByteArray corp = readBytes(file("corp.nte"));
+        const QByteArray navPage = readBytes(file("down.htm"));
+        QVERIFY(price.contains("|i7|2100|"));
+
+        second.setOption(StartupOptions::ShowDetail, StartupOptions::Checked);
+        second.selfList().setModel(QStringLiteral("mine"));
+        second.selfList().setPrice(QStringLiteral("1"));
+        QCOMPARE(second.selfList().add(), PriceListPage::EditResult::Done);
+        const SettingsCentre::OkResult result = ok(second);
+        QVERIFY(result.closes());
+        QVERIFY2(m_asked.isEmpty(), qPrintable(m_asked.join(QLatin1Char('\n'))));
+        QCOMPARE(readBytes(file("price.nte")), price);
+        QCOMPARE(readBytes(file("corp.nte")), corp);
+        QCOMPARE(readBytes(file("down.htm")), navPage);
+        QVERIFY(readBytes(file("priceself.nte")).contains("|mine|1|"));
+        const auto stored = [](const char *section, const char *key) {
+            return SettingsStore::GetSetting(QString::fromLatin1(section), QString::fromLatin1(key));
+        };
+        QCOMPARE(stored("Settings", "ShowDIYForm"), QStringLiteral(" 1"));
+        QCOMPARE(stored("Settings", "DIYFile"), QStringLiteral(" 1"));
+        QCOMPARE(stored("Settings", "ShowDetail"), QStringLiteral(" 1"));
+        QCOMPARE(stored("SetBJ", "A 3"), QStringLiteral("http://a.example/4.htm"));
+        QCOMPARE(stored("SetBJ", "IfYes"), QStringLiteral("2"));
+        QCOMPARE(objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DIY"), {}).toString(),
+                 QStringLiteral("Velquin.Document"));
+        QCOMPARE(secondTable[0], QStringList({"Intel", "AMD"})); // the second took the file as it is
+    }
+
+    // Both copies edited the same page: the second's OK asks, naming the file. Yes writes the
+    // second's version; No keeps the first's byte for byte and the second's page takes it.
+    void aFileChangedSinceReadAsksBeforeItIsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answer");
+        for (const char *name : {"down.htm", "price.nte", "priceself.nte", "corp.nte"}) {
+            QTest::addRow("%s, yes writes", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s, no keeps the file", name) << QString::fromLatin1(name) << false;
+        }
+    }
+    void aFileChangedSinceReadAsksBeforeItIsWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, answer);
+        // The page of `name` gets `mark` into its file.
+        const auto edit = [&name](SettingsCentre &centre, const QString &mark) {
+            if (name == QLatin1String("down.htm")) {
+                centre.pricePages().chooseOwnAddresses();
+                centre.pricePages().setAddress(0, QStringLiteral("http://") + mark + QStringLiteral(".example/"));
+            } else if (name == QLatin1String("corp.nte")) {
+                centre.manufacturers().add(mark);
+            } else {
+                PriceListPage &page = name == QLatin1String("price.nte") ? centre.systemList() : centre.selfList();
+                page.setModel(mark);
+                page.setPrice(QStringLiteral("1"));
+                QCOMPARE(page.add(), PriceListPage::EditResult::Done);
+            }
+        };
+        SettingsCentre first(m_table);
+        first.load();
+        CorpNameTable secondTable = m_table;
+        SettingsCentre second(secondTable);
+        second.load();
+        edit(first, QStringLiteral("FromFirst"));
+        QVERIFY(ok(first).closes());
+        const QByteArray firsts = readBytes(file(qPrintable(name)));
+        QVERIFY(firsts.contains("FromFirst"));
+
+        edit(second, QStringLiteral("FromSecond"));
+        m_answer = answer;
+        QVERIFY(ok(second).closes());
+        QCOMPARE(m_asked.size(), 1);
+        QVERIFY2(m_asked[0].contains(file(qPrintable(name))) && m_asked[0].contains(QStringLiteral("已被修改")),
+                 qPrintable(m_asked[0]));
+        if (answer) {
+            const QByteArray seconds = readBytes(file(qPrintable(name)));
+            QVERIFY(seconds.contains("FromSecond"));
+            QVERIFY(!seconds.contains("FromFirst"));
+        } else {
+            QCOMPARE(readBytes(file(qPrintable(name))), firsts);
+            QVERIFY(!second.ifChanged());
+            if (name == QLatin1String("down.htm"))
+                QCOMPARE(second.pricePages().addresses()[0], QStringLiteral("http://FromFirst.example/"));
+            if (name == QLatin1String("corp.nte"))
+                QCOMPARE(secondTable[0], QStringList({"Intel", "AMD"}));
+        }
+        QVERIFY(ok(second).closes()); // asked once: the page and the file now agree
+        QCOMPARE(m_asked.size(), 1);
+    }
+
+    // An option the settings file could not take leaves the desktop's association as it was: the
+    // two would disagree from the next start on.
+    void anOptionNotKeptLeavesTheAssociation()
+    {
+        writeBytes(SettingsStore::filePath(), "[Settings]\nShowSplash=\" 1\"\n");
+        QVERIFY(QFile::setPermissions(SettingsStore::filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        SettingsCentre centre(m_table);
+        centre.load();
+        centre.setOption(StartupOptions::DIYFile, StartupOptions::Checked);
+        QVERIFY(ok(centre).closes());
+        QVERIFY(!StartupOptions::isKept(StartupOptions::DIYFile));
+        QVERIFY(!objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DIY"), {}).isValid());
+        QVERIFY(!objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DI4"), {}).isValid());
     }
 };
 

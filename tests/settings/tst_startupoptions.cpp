@@ -72,15 +72,16 @@ private Q_SLOTS:
         QCOMPARE(options.state(StartupOptions::ShowSplash), state);
     }
 
-    void saveWritesEachStateWithALeadingBlank()
+    // Only the boxes that changed are written, each state with a leading blank: what another copy
+    // of the program stored meanwhile under the others stays.
+    void saveWritesTheChangedStatesWithALeadingBlank()
     {
         StartupOptions options;
         options.load();
         options.save();
-        QCOMPARE(stored("ShowSplash"), QStringLiteral(" 1"));
-        QCOMPARE(stored("ShowDIYForm"), QStringLiteral(" 0"));
-        QCOMPARE(stored("DIYFile"), QStringLiteral(" 0"));
-        QCOMPARE(stored("ShowDetail"), QStringLiteral(" 0"));
+        for (const char *key : {"ShowSplash", "ShowDIYForm", "DIYFile", "ShowDetail"})
+            QCOMPARE(stored(key), QString());
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), QStringLiteral("ShowDIYForm"), QStringLiteral(" 1"));
         options.setState(StartupOptions::ShowSplash, StartupOptions::Unchecked);
         options.setState(StartupOptions::ShowDetail, StartupOptions::Checked);
         options.setState(StartupOptions::DIYFile, StartupOptions::Grayed);
@@ -88,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(stored("ShowSplash"), QStringLiteral(" 0"));
         QCOMPARE(stored("ShowDetail"), QStringLiteral(" 1"));
         QCOMPARE(stored("DIYFile"), QStringLiteral(" 2"));
+        QCOMPARE(stored("ShowDIYForm"), QStringLiteral(" 1"));
     }
 
     void associationBothWays()
