@@ -7,9 +7,11 @@
 // create a keyring.
 
 // The kept password; empty when none is kept or no store answers. A "pass" an older version left
-// in section "BlogIt" of the settings file moves to the secret store and leaves the file (when no
-// store takes it, it is used for this time only).
+// in section "BlogIt" of the settings file is the one read, and moves to the secret store: it
+// leaves the file once a store took it, and stays there as long as none does.
 QString ReadBlogPassword();
 
-// Keeps `password` in place of the one kept; false when no store took it.
+// Keeps `password` in place of the one kept (a "pass" left in the settings file leaves it once a
+// store took the password); false when it will not be read back, that is, no store took it and it
+// is not the "pass" the settings file still holds.
 bool KeepBlogPassword(const QString &password);

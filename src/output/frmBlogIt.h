@@ -28,8 +28,8 @@ public:
     void showModalOver(QWidget *owner);
 
     // The Click of cmdOK: posts the entry and tells how it went, then, when Check1 is ticked,
-    // keeps the password (and tells when it could not); closes the window once the entry is
-    // published. Does nothing while the window waits.
+    // keeps the password (and tells when it will have to be typed again); closes the window once
+    // the entry is published. Does nothing while the window waits.
     void PostToBlog();
 
     QLabel *Label5;

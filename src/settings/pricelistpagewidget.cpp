@@ -97,8 +97,19 @@ PriceListPageWidget::PriceListPageWidget(PriceListPage &page, const QString &fra
     layout->addWidget(frame, 1);
     layout->addWidget(editor);
 
-    connect(m_category, &QComboBox::activated, &page, &PriceListPage::selectCategory);
-    connect(m_corp, &QComboBox::activated, &page, &PriceListPage::selectCorp);
+    // The boxes' entries however they were chosen (a click, the keyboard, a screen reader), but
+    // not as showEditor fills them. A click or a key reports its entry once more as activated
+    // (choosing it again changes nothing), and so reports the entry already shown, a choice all
+    // the same: the category starts afresh, the manufacturer shown replaces a clicked row's own.
+    const auto follow = [this](QComboBox *box, void (PriceListPage::*choose)(int)) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this, choose](int entry) {
+            if (!m_showing)
+                (m_page.*choose)(entry);
+        });
+        connect(box, &QComboBox::activated, &m_page, choose);
+    };
+    follow(m_category, &PriceListPage::selectCategory);
+    follow(m_corp, &PriceListPage::selectCorp);
     // The boxes' texts however they came (typed, an input method's commit, a screen reader).
     connect(m_model, &QLineEdit::textChanged, &page, &PriceListPage::setModel);
     connect(m_price, &QLineEdit::textChanged, &page, &PriceListPage::setPrice);

@@ -45,7 +45,8 @@ private Q_SLOTS:
         QVERIFY(!settingsFile().contains("typed-secret"));
     }
 
-    // A password an older version left in the settings file moves to the secret store.
+    // A password an older version left in the settings file moves to the secret store; it leaves
+    // the file only once the store took it, and is read from there until then.
     void olderPlainPasswordMoves_data()
     {
         QTest::addColumn<bool>("storeAnswers");
@@ -60,10 +61,41 @@ private Q_SLOTS:
         SettingsStore::SaveSetting("BlogIt", "user", "u");
         SettingsStore::SaveSetting("BlogIt", "pass", "old-secret");
         QCOMPARE(ReadBlogPassword(), QStringLiteral("old-secret"));
-        QVERIFY(!settingsFile().contains("old-secret"));
-        QCOMPARE(SettingsStore::GetSetting("BlogIt", "pass", "absent"), QStringLiteral("absent"));
-        QCOMPARE(ReadBlogPassword(), storeAnswers ? QStringLiteral("old-secret") : QString());
+        QCOMPARE(settingsFile().contains("old-secret"), !storeAnswers);
+        QCOMPARE(m_sandbox->fake<MemorySecretStore>().secrets.value("BlogIt/pass", "none"),
+                 storeAnswers ? QStringLiteral("old-secret") : QStringLiteral("none"));
+        QCOMPARE(ReadBlogPassword(), QStringLiteral("old-secret"));
         QCOMPARE(SettingsStore::GetSetting("BlogIt", "user"), QStringLiteral("u"));
+    }
+
+    // A password the store refused is read back only when it is the one the settings file still
+    // holds; once the store takes one, the older one leaves the file, where it would be read in
+    // place of the one kept.
+    void keepingWithAnOlderPasswordInTheFile_data()
+    {
+        QTest::addColumn<bool>("storeAnswers");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("readBack");
+        QTest::newRow("refused, the older one") << false << "old-secret" << true;
+        QTest::newRow("refused, another one") << false << "new-secret" << false;
+        QTest::newRow("refused, none") << false << "" << false;
+        QTest::newRow("kept, another one") << true << "new-secret" << true;
+    }
+
+    void keepingWithAnOlderPasswordInTheFile()
+    {
+        QFETCH(bool, storeAnswers);
+        QFETCH(QString, password);
+        QFETCH(bool, readBack);
+        MemorySecretStore &store = m_sandbox->fake<MemorySecretStore>();
+        store.answers = false;
+        SettingsStore::SaveSetting("BlogIt", "user", "u");
+        SettingsStore::SaveSetting("BlogIt", "pass", "old-secret");
+        QCOMPARE(ReadBlogPassword(), QStringLiteral("old-secret"));
+        store.answers = storeAnswers;
+        QCOMPARE(KeepBlogPassword(password), readBack);
+        QCOMPARE(settingsFile().contains("old-secret"), !storeAnswers);
+        QCOMPARE(ReadBlogPassword(), storeAnswers ? password : QStringLiteral("old-secret"));
     }
 };
 

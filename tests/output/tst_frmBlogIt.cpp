@@ -348,6 +348,33 @@ private Q_SLOTS:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // Without a keyring, the password an older version left in the settings file fills the box at
+    // every opening; posting with it asks for no typing again, another one typed is told.
+    void olderPasswordStaysWithoutAKeyring_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the older one") << "stored" << QStringList{Published};
+        QTest::newRow("another one") << "pw<&" << QStringList{Published, PasswordNotKept};
+    }
+
+    void olderPasswordStaysWithoutAKeyring()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, told);
+        SettingsStore::SaveSetting("BlogIt", "pass", "stored");
+        m_sandbox->fake<MemorySecretStore>().answers = false;
+        frmBlogIt &window = open();
+        QCOMPARE(window.Text3->text(), QStringLiteral("stored"));
+        fill(window, QStringLiteral("http://blog.example.org/"));
+        window.Text3->setText(typed);
+        window.PostToBlog();
+        QCOMPARE(shownTexts(), told);
+        QVERIFY(!Forms::isLoaded<frmBlogIt>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(open().Text3->text(), QStringLiteral("stored"));
+    }
+
     void closeButtonCloses()
     {
         frmBlogIt &window = open();

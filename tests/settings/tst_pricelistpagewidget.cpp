@@ -7,6 +7,7 @@
 #include "settings/pricelistpagewidget.h"
 #include "settings/settingsfixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::function<void(QLineEdit *, const QString &)>)
+Q_DECLARE_METATYPE(std::function<void(QComboBox *, int)>)
 
 namespace {
 
@@ -47,6 +49,31 @@ void setByInputMethod(QLineEdit *box, const QString &text)
     QInputMethodEvent commit;
     commit.setCommitString(text);
     QCoreApplication::sendEvent(box, &commit);
+}
+
+using ChooseEntry = std::function<void(QComboBox *, int)>;
+
+// A box's entry chosen without a click or keystroke of the box's own, as a screen reader does.
+void chooseByProgram(QComboBox *box, int entry)
+{
+    box->setCurrentIndex(entry);
+}
+
+// A box's entry chosen with the keyboard on the closed box.
+void chooseByKeyboard(QComboBox *box, int entry)
+{
+    while (box->currentIndex() < entry)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > entry)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+// A box's entry chosen in its open list, the one shown as well.
+void chooseInTheList(QComboBox *box, int entry)
+{
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(entry, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
 }
 
 } // namespace
@@ -93,6 +120,7 @@ private Q_SLOTS:
         m_sandbox.emplace();
         CorpNames() = {};
         CorpNames()[0] = QStringList{"英特尔", "AMD"};
+        CorpNames()[2] = QStringList{"华硕", "技嘉"};
         QStringList lines;
         for (int i = 0; i < 40; ++i)
             lines << QStringLiteral("英特尔|酷睿 %1|%2|CPU|第%1行").arg(i).arg(100 + i);
@@ -189,6 +217,67 @@ private Q_SLOTS:
         const QStringList lines = TextFile::readLines(file("price.nte"), DataFileSizeLimit).value_or(QStringList());
         QCOMPARE(lines.value(1), QStringLiteral("英特尔|酷睿 1|88|CPU|第1行"));
         QCOMPARE(lines.value(40), QStringLiteral("英特尔|酷睿 i9|4999|CPU|第0行"));
+    }
+
+    // The category and manufacturer the boxes show, however they were chosen, are the ones Add
+    // uses; a new category lists its manufacturers and shows the first.
+    void addTakesTheChosenEntries_data()
+    {
+        QTest::addColumn<ChooseEntry>("choose");
+        QTest::newRow("set by the program") << ChooseEntry(chooseByProgram);
+        QTest::newRow("keyboard") << ChooseEntry(chooseByKeyboard);
+        QTest::newRow("open list") << ChooseEntry(chooseInTheList);
+    }
+    void addTakesTheChosenEntries()
+    {
+        QFETCH(ChooseEntry, choose);
+        frmSet window;
+        PriceListPageWidget *page = openSystemPage(window);
+        QVERIFY(page);
+        clickRow(page, 0);
+        choose(page->corpBox(), 1);
+        QCOMPARE(page->corpBox()->currentText(), QStringLiteral("AMD"));
+        page->addButton()->click();
+        QCOMPARE(cell(page, 40, 0), QStringLiteral("CPU"));
+        QCOMPARE(cell(page, 40, 1), QStringLiteral("AMD"));
+
+        choose(page->categoryBox(), 2);
+        QCOMPARE(page->corpBox()->count(), 2);
+        QCOMPARE(page->corpBox()->currentText(), QStringLiteral("华硕"));
+        page->addButton()->click();
+        QCOMPARE(cell(page, 41, 0), QStringLiteral("主板"));
+        QCOMPARE(cell(page, 41, 1), QStringLiteral("华硕"));
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
+    }
+
+    // A clicked row whose manufacturer its category does not list keeps it through Modify, while
+    // the box shows the category's first; choosing a manufacturer, the one shown as well, puts
+    // the chosen one in its place.
+    void aRowKeepsItsOwnManufacturerUntilOneIsChosen_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("corp");
+        QTest::newRow("none chosen") << -1 << "VIA";
+        QTest::newRow("the one shown") << 0 << "英特尔";
+        QTest::newRow("another") << 1 << "AMD";
+    }
+    void aRowKeepsItsOwnManufacturerUntilOneIsChosen()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QString, corp);
+        TextFile::writeWhole(file("price.nte"), QStringLiteral("英特尔|酷睿 0|100|CPU|\r\nVIA|C7|50|CPU|"));
+        frmSet window;
+        PriceListPageWidget *page = openSystemPage(window);
+        QVERIFY(page);
+        clickRow(page, 1);
+        QCOMPARE(page->corpBox()->currentText(), QStringLiteral("英特尔"));
+        if (chosen >= 0)
+            chooseInTheList(page->corpBox(), chosen);
+        page->priceBox()->setText(QStringLiteral("60"));
+        page->modifyButton()->click();
+        QVERIFY(m_sandbox->fake<ScriptedMessageBox>().shown.isEmpty());
+        QCOMPARE(cell(page, 1, 1), corp);
+        QCOMPARE(cell(page, 1, 3), QStringLiteral("60"));
     }
 
     // The keyboard reaching the list makes its first row current: that row is highlighted as
