@@ -23,17 +23,19 @@ public:
     virtual QWidget *widget() = 0;
     virtual void navigate(const QString &address) = 0;
     // Asks the user where and how to print through `prompt` (the print dialog when it is empty)
-    // and prints the loaded page there; printFinished follows a print that started. Printing
-    // lives with the engine, so that Qt PrintSupport is not loaded at every start.
+    // and prints the loaded page there; printFinished follows a print on a printer that started.
+    // Printing lives with the engine, so that Qt PrintSupport is not loaded at every start.
     // A printer that writes a PDF file gets the engine's own PDF of the page, laid out on the
-    // printer's pages with its text kept as text; writePdf writes that document to the file.
+    // printer's pages with its text kept as text: such a print ends in writePdf, which writes that
+    // document to the file.
     using PrintPrompt = std::function<bool(QPrinter &printer, QWidget *parent)>;
     virtual void print(const PrintPrompt &prompt, QWidget *parent) = 0;
 
     std::function<void(const QString &title)> titleChanged;
     std::function<void(bool ok)> loadFinished;
     std::function<void(bool ok)> printFinished;
-    // Makes `pdf` the whole content of the file at `path`; false when it could not.
+    // Makes `pdf` the whole content of the file at `path`; false when it could not. An empty `pdf`
+    // is the engine's failure to make one: the file is left as it is.
     std::function<bool(const QString &path, const QByteArray &pdf)> writePdf;
 };
 
@@ -55,5 +57,5 @@ public:
 };
 
 // Change the version with any change of BrowserEngineModule or BrowserEngine.
-#define VELQUIN_BROWSER_ENGINE_MODULE_IID "org.velquin.BrowserEngineModule/2"
+#define VELQUIN_BROWSER_ENGINE_MODULE_IID "org.velquin.BrowserEngineModule/3"
 Q_DECLARE_INTERFACE(BrowserEngineModule, VELQUIN_BROWSER_ENGINE_MODULE_IID)

@@ -44,6 +44,7 @@ frmWeb::frmWeb(QWidget *parent) : QWidget(parent, Qt::Window)
     if (m_engine) {
         m_engine->titleChanged = [this](const QString &title) { setWindowTitle(title); };
         m_engine->loadFinished = [this](bool ok) { pageLoaded(ok); };
+        m_engine->printFinished = [this](bool ok) { printEnded(ok); };
         m_engine->writePdf = [this](const QString &path, const QByteArray &pdf) { return writePrintedPdf(path, pdf); };
         layout->addWidget(m_engine->widget());
     } else {
@@ -97,13 +98,21 @@ void frmWeb::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void frmWeb::printEnded(bool ok)
+{
+    if (!ok)
+        MsgBox(QStringLiteral("无法打印此页：打印没有完成。\n请检查打印机后再打印一次。"), MessageIcon::Exclamation,
+               MessageButtons::Ok, this);
+}
+
 bool frmWeb::writePrintedPdf(const QString &path, const QByteArray &pdf)
 {
     WriteFailure failure;
-    if (WholeFile::write(path, pdf, &failure))
+    if (!pdf.isEmpty() && WholeFile::write(path, pdf, &failure))
         return true;
-    MsgBox(QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(path, WriteFailureText(failure)),
-           MessageIcon::Exclamation, MessageButtons::Ok, this);
+    const QString reason = pdf.isEmpty() ? QStringLiteral("浏览器组件没有生成 PDF 内容") : WriteFailureText(failure);
+    MsgBox(QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：%2。").arg(path, reason), MessageIcon::Exclamation,
+           MessageButtons::Ok, this);
     return false;
 }
 

@@ -8,7 +8,8 @@
 
 // The browser window: shows one local page or web address, keeps its place between runs in the
 // settings store (section Settings, MainLeft/MainTop/MainWidth/MainHeight in twips), takes the
-// page's title as its caption, and prints the page once, through the print dialog, when asked to.
+// page's title as its caption, and prints the page once, through the print dialog, when asked to,
+// telling a print that failed.
 class frmWeb : public QWidget {
     Q_OBJECT
 
@@ -35,7 +36,10 @@ private:
     void restorePlacement();
     void storePlacement() const;
     void pageLoaded(bool ok);
-    // A page printed to a PDF file: the file is written whole, or left as it was with a message.
+    // A page printed on a printer: a print that failed is told.
+    void printEnded(bool ok);
+    // A page printed to a PDF file: the file is written whole, or left as it was with a message
+    // (also when the engine made no PDF).
     bool writePrintedPdf(const QString &path, const QByteArray &pdf);
 
     std::unique_ptr<BrowserEngine> m_engine;

@@ -197,6 +197,45 @@ private Q_SLOTS:
         window->close();
     }
 
+    // A print that came to nothing is told: the printer's print failed, or the engine made no PDF
+    // (the file is then left as it was). One that went through says nothing.
+    void aFailedPrintIsTold_data()
+    {
+        QTest::addColumn<bool>("toPdf");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("printer printed") << false << true << QString();
+        QTest::newRow("printer failed") << false << false << QStringLiteral("无法打印此页：打印没有完成。\n请检查打印机后再打印一次。");
+        QTest::newRow("no PDF made") << true << false
+                                     << QStringLiteral("无法保存打印的 PDF 文件：%1\n原因：浏览器组件没有生成 PDF 内容。");
+    }
+    void aFailedPrintIsTold()
+    {
+        QFETCH(bool, toPdf);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        auto window = std::make_unique<frmWeb>();
+        FakeBrowserEngine *engine = m_sandbox->fake<FakeBrowserEngineFactory>().last;
+        const QString pdf = m_sandbox->path(QStringLiteral("配置单.pdf"));
+        const QByteArray old = "%PDF-1.4 the user's own";
+        QVERIFY(WholeFile::write(pdf, old));
+        if (toPdf) {
+            QVERIFY(engine->writePdf);
+            QVERIFY(!engine->writePdf(pdf, QByteArray()));
+        } else {
+            QVERIFY(engine->printFinished);
+            engine->printFinished(ok);
+        }
+        QCOMPARE(WholeFile::read(pdf), std::optional<QByteArray>(old));
+        const QList<ScriptedMessageBox::Shown> &shown = m_sandbox->fake<ScriptedMessageBox>().shown;
+        QCOMPARE(shown.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(shown[0].text, message.arg(pdf));
+            QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+        }
+        window->close();
+    }
+
     void showBrowserPageLoadsAfresh()
     {
         ShowBrowserPage(QStringLiteral("/opt/velquin/hard.htm"));

@@ -86,8 +86,12 @@ private Q_SLOTS:
 
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         std::optional<bool> printed;
-        engine->printFinished = [&](bool ok) { printed = ok; };
-        engine->writePdf = [](const QString &path, const QByteArray &bytes) { return WholeFile::write(path, bytes); };
+        bool printerFinished = false;
+        engine->printFinished = [&](bool) { printerFinished = true; };
+        engine->writePdf = [&](const QString &path, const QByteArray &bytes) {
+            printed = !bytes.isEmpty() && WholeFile::write(path, bytes);
+            return *printed;
+        };
         engine->print([&](QPrinter &printer, QWidget *) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
@@ -95,6 +99,7 @@ private Q_SLOTS:
         }, &window);
         QTRY_VERIFY_WITH_TIMEOUT(printed.has_value(), 8000);
         QVERIFY(*printed);
+        QVERIFY(!printerFinished); // a print to a PDF file ends in writePdf alone
         QFile out(pdf);
         QVERIFY(out.open(QIODevice::ReadOnly));
         QVERIFY(out.read(5) == "%PDF-");

@@ -91,14 +91,13 @@ public:
 private:
     // Printing draws each page as one picture at the printer's resolution: a PDF file made that
     // way holds no text to find or copy and runs to megabytes. The engine's own PDF keeps the
-    // text; it comes back whole and is written whole.
+    // text; it comes back whole (empty when the engine could not make it) and is written whole.
     void printToPdfFile(const QString &path, const QPageLayout &layout, const QPageRanges &ranges)
     {
         m_view->page()->printToPdf(
             [this, path](const QByteArray &pdf) {
-                const bool written = !pdf.isEmpty() && writePdf && writePdf(path, pdf);
-                if (printFinished)
-                    printFinished(written);
+                if (writePdf)
+                    writePdf(path, pdf);
             },
             layout, ranges);
     }
