@@ -6,6 +6,7 @@
 #include "designer/designermodel.h"
 #include "designer/designerwindow.h"
 #include "platform/centreonscreen.h"
+#include "platform/cuttexttip.h"
 #include "platform/fontdescription.h"
 #include "platform/palettecolour.h"
 #include "platform/twips.h"
@@ -53,6 +54,7 @@ frmPrice::frmPrice(QWidget *parent)
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setModel(&m_prices);
+    ListView1->setItemDelegate(new CutTextTipDelegate(ListView1)); // a cut name shows whole, above its note
     ListView1->setGeometry(Twips::rect(240, 1320, 6420, 2820));
     QHeaderView *header = ListView1->header();
     header->setStretchLastSection(false);

@@ -10,9 +10,10 @@ class QTreeView;
 class skinButton;
 
 // The price viewer: every model of one category of the price catalogue with its manufacturer,
-// price and note (the note as the row's tip). It stays above the other windows, can be made
-// partly transparent, and a double click copies manufacturer, model and price into the designer's
-// row of that category, loading the designer hidden when it is not loaded.
+// price and note (the note as the row's tip, below a name its column cuts short). It stays above
+// the other windows, can be made partly transparent, and a double click copies manufacturer, model
+// and price into the designer's row of that category, loading the designer hidden when it is not
+// loaded.
 class frmPrice : public QWidget {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "controls/button/commandbutton.h"
 #include "controls/button/skinbutton.h"
+#include "platform/cuttexttip.h"
 #include "platform/fontdescription.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
@@ -27,6 +28,7 @@ frmRecommend::frmRecommend(QWidget *parent)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setHeaderLabels({QStringLiteral("项目"), QStringLiteral("产品"), QStringLiteral("价格")});
+    ListView1->setItemDelegate(new CutTextTipDelegate(ListView1)); // a text a column cuts shows whole
     ListView1->setGeometry(Twips::rect(240, 900, 6285, 3180));
     QHeaderView *header = ListView1->header();
     header->setStretchLastSection(false);
@@ -39,10 +41,11 @@ frmRecommend::frmRecommend(QWidget *parent)
     connect(cmdExit, &skinButton::Click, this, &QWidget::close);
 
     // The window's load: the table as the file holds it now.
-    for (const RecommendRow &row : ReadRecommendList(ProgramDir::file(QStringLiteral("recommend.nte")))) {
-        auto *item = new QTreeWidgetItem(ListView1, {row.item, row.product, row.price});
-        // The columns cut a long text short; its tip shows it whole.
-        item->setToolTip(0, row.item);
-        item->setToolTip(1, row.product);
-    }
+    for (const RecommendRow &row : ReadRecommendList(ProgramDir::file(QStringLiteral("recommend.nte"))))
+        new QTreeWidgetItem(ListView1, {row.item, row.product, row.price});
+    // The items are read whole: their column widens to the longest, up to half the list, so that
+    // the products keep the rest.
+    ListView1->resizeColumnToContents(0);
+    header->resizeSection(0, qBound(Twips::toPixels(1600), header->sectionSize(0),
+                                    ListView1->contentsRect().width() / 2));
 }

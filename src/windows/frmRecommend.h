@@ -6,7 +6,9 @@ class QTreeWidget;
 class skinButton;
 
 // The recommended-hardware window: the table recommend.nte beside the program (item, product,
-// price), read afresh each time the window opens. It is shown modal and reads nothing else.
+// price), read afresh each time the window opens, its item column as wide as the longest item
+// within half the list and a text a column cuts shown whole as its tip. It is shown modal and
+// reads nothing else.
 class frmRecommend : public ToolDialog {
     Q_OBJECT
 

@@ -10,8 +10,10 @@
 #include "support/applicationfont.h"
 #include "support/programsandbox.h"
 #include "support/scriptedfiledialog.h"
+#include "support/restingtip.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
+#include "platform/twips.h"
 #include "platform/wholefile.h"
 #include "windows/frmExample.h"
 #include "windows/frmRecommend.h"
@@ -324,26 +326,41 @@ private Q_SLOTS:
         QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
     }
 
-    void aTextTheColumnCutsShowsWholeAsItsTip_data()
+    // The item column widens to the longest item, up to half the list, so that the products keep
+    // the rest; a text a column still cuts shows whole as its tip, one it shows whole has none.
+    void aCutTextShowsWholeAsItsTip_data()
     {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("product");
         QTest::addColumn<int>("column");
-        QTest::newRow("item") << 0;
-        QTest::newRow("product") << 1;
+        QTest::addColumn<bool>("cut");
+        const QString item = QStringLiteral("固态硬盘（大容量存储）");
+        const QString product = QStringLiteral("西部数据 SN850X 2TB");
+        QTest::newRow("item wider than the column was") << item << product << 0 << false;
+        QTest::newRow("item past half the list")
+            << QStringLiteral("固态硬盘（大容量存储，适合放游戏、照片和视频素材）") << product << 0 << true;
+        QTest::newRow("product shown whole") << item << product << 1 << false;
+        QTest::newRow("cut product") << item
+                                     << QStringLiteral("西部数据 WD_BLACK SN850X 2TB 带散热片 PCIe 4.0 固态硬盘 黑盘")
+                                     << 1 << true;
     }
-
-    void aTextTheColumnCutsShowsWholeAsItsTip()
+    void aCutTextShowsWholeAsItsTip()
     {
+        QFETCH(QString, item);
+        QFETCH(QString, product);
         QFETCH(int, column);
-        const QStringList row = {QStringLiteral("固态硬盘（大容量存储）"),
-                                 QStringLiteral("西部数据 WD_BLACK SN850X 2TB 带散热片 PCIe 4.0 固态硬盘 黑盘"),
-                                 QStringLiteral("1199")};
-        QVERIFY(TextFile::writeWhole(m_sandbox->path(QStringLiteral("recommend.nte")), row.join(u'|')));
+        QFETCH(bool, cut);
+        const QStringList row = {item, product, QStringLiteral("1199")};
+        QVERIFY(TextFile::writeWhole(m_sandbox->path(QStringLiteral("recommend.nte")),
+                                     QStringLiteral("散热器|利民 PA120 SE|159\r\n") + row.join(u'|')));
         frmRecommend &window = Forms::get<frmRecommend>();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTreeWidget *list = window.ListView1;
-        QVERIFY(list->fontMetrics().horizontalAdvance(row[column]) > list->columnWidth(column));
-        QCOMPARE(list->topLevelItem(0)->toolTip(column), row[column]);
+        QVERIFY(list->fontMetrics().horizontalAdvance(item) > Twips::toPixels(1600)); // cut at the designed width
+        QVERIFY(list->columnWidth(0) <= list->width() / 2);
+        QCOMPARE(list->fontMetrics().horizontalAdvance(row[column]) > list->columnWidth(column), cut);
+        QCOMPARE(restingTip(list, list->model()->index(1, column)), cut ? row[column] : QString());
     }
 };
 

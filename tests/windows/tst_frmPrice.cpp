@@ -3,6 +3,7 @@
 #include "designer/designerwindow.h"
 #include "platform/messagebox.h"
 #include "support/programsandbox.h"
+#include "support/restingtip.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/windoweffects.h"
 #include "windows/frmPrice.h"
@@ -83,6 +84,11 @@ private Q_SLOTS:
         CorpNames()[13] = QStringList{QStringLiteral("罗技"), QStringLiteral("雷蛇")};
         addModel(13, 1, QStringLiteral("炼狱蝰蛇 V3"), 199, QStringLiteral("有线游戏鼠标"));
         addModel(13, 0, QStringLiteral("G304"), 179, QStringLiteral("无线"));
+        CorpNames()[3] = QStringList{QStringLiteral("金百达"), QStringLiteral("Kingston Technology Company")};
+        addModel(3, 0, QStringLiteral("天策 DDR4 32G 3200MHz 台式机内存条 马甲条 双通道套装"), 459,
+                 QStringLiteral("两条 16G"));
+        addModel(3, 0, QStringLiteral("刃 DDR5 16G"), 329, QStringLiteral("马甲条"));
+        addModel(3, 1, QStringLiteral("FURY Beast DDR5 6000MHz 32G Kit RGB Desktop Memory"), 899);
         CatalogCorpNames() = CorpNames(); // the table the catalogue is indexed with, as start-up keeps it
     }
 
@@ -233,6 +239,44 @@ private Q_SLOTS:
         QCOMPARE(model.text(DesignerField::Hardware, 2), QStringLiteral("第五十家的型号"));
         QCOMPARE(model.text(DesignerField::Corp, 1), QString());
         QCOMPARE(model.text(DesignerField::Price, 3), QStringLiteral("100"));
+    }
+
+    // A name its column cuts short shows whole as the tip, above the row's note; where the column
+    // shows the name whole, the note alone is the tip.
+    void aCutNameShowsWholeAsItsTip_data()
+    {
+        QTest::addColumn<QString>("model"); // the row's
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QString>("tip");
+        const QString ddr4 = QStringLiteral("天策 DDR4 32G 3200MHz 台式机内存条 马甲条 双通道套装");
+        const QString fury = QStringLiteral("FURY Beast DDR5 6000MHz 32G Kit RGB Desktop Memory");
+        QTest::newRow("cut model with a note") << ddr4 << int(PriceTableModel::ModelColumn) << true
+                                               << ddr4 + QStringLiteral("\n两条 16G");
+        QTest::newRow("cut model without a note") << fury << int(PriceTableModel::ModelColumn) << true << fury;
+        QTest::newRow("model shown whole") << "刃 DDR5 16G" << int(PriceTableModel::ModelColumn) << false << "马甲条";
+        QTest::newRow("cut manufacturer") << fury << int(PriceTableModel::CorpColumn) << true
+                                          << "Kingston Technology Company";
+        QTest::newRow("manufacturer shown whole") << ddr4 << int(PriceTableModel::CorpColumn) << false << "两条 16G";
+        QTest::newRow("price") << fury << int(PriceTableModel::PriceColumn) << false << "";
+    }
+    void aCutNameShowsWholeAsItsTip()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, column);
+        QFETCH(bool, cut);
+        QFETCH(QString, tip);
+        ToolWindows::ShowHardwarePrices();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer()));
+        chooseCategory(3); // 内存
+        int row = 0;
+        while (row < viewer().prices().rowCount() && viewer().prices().modelName(row) != model)
+            ++row;
+        QVERIFY(row < viewer().prices().rowCount());
+        QTreeView *list = viewer().ListView1;
+        const QModelIndex index = viewer().prices().index(row, column);
+        QCOMPARE(list->fontMetrics().horizontalAdvance(index.data().toString()) > list->columnWidth(column), cut);
+        QCOMPARE(restingTip(list, index), tip);
     }
 
     void withoutASelectionNothingChanges()

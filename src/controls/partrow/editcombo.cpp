@@ -1,6 +1,7 @@
 #include "controls/partrow/editcombo.h"
 
 #include "controls/partrow/editcomboaccessible.h"
+#include "platform/cuttexttip.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -79,8 +80,7 @@ EditCombo::EditCombo(QWidget *parent)
 void EditCombo::updateTip()
 {
     const QLineEdit *edit = lineEdit();
-    const int room = edit->contentsRect().width() - 4;
-    setToolTip(edit->fontMetrics().horizontalAdvance(edit->text()) > room ? edit->text() : QString());
+    setToolTip(CutTextTip(edit->fontMetrics(), edit->text(), edit->contentsRect().width() - 4));
 }
 
 void EditCombo::resizeEvent(QResizeEvent *event)
