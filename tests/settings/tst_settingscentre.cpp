@@ -5,7 +5,9 @@
 #include "platform/registry.h"
 #include "platform/settingsstore.h"
 #include "platform/textfile.h"
+#include "settings/documentassociation.h"
 #include "settings/settingscentre.h"
+#include "support/faultyfolder.h"
 #include "support/filereplacements.h"
 
 #include <QDir>
@@ -363,19 +365,44 @@ private Q_SLOTS:
         QCOMPARE(m_asked.size(), 1);
     }
 
-    // An option the settings file could not take leaves the desktop's association as it was: the
-    // two would disagree from the next start on.
-    void anOptionNotKeptLeavesTheAssociation()
+    // The desktop follows the option only once the settings file kept it (here a full disk, a
+    // read-only file system or file): otherwise the association stays the one the stored option
+    // names, and the two agree from the next start on.
+    void theAssociationFollowsOnlyAKeptOption_data()
     {
-        writeBytes(SettingsStore::filePath(), "[Settings]\nShowSplash=\" 1\"\n");
-        QVERIFY(QFile::setPermissions(SettingsStore::filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("associate");
+        for (const FaultCase &c : faultCases()) {
+            if (c.fault != Fault::FullDisk && c.fault != Fault::ReadOnlyFileSystem && c.fault != Fault::ReadOnlyFile)
+                continue; // the settings file's folder is made again, or the registry is refused too
+            QTest::addRow("%s, ticked", c.name) << c.fault << true;
+            QTest::addRow("%s, unticked", c.name) << c.fault << false;
+        }
+    }
+    void theAssociationFollowsOnlyAKeptOption()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, associate);
+        AssociateImportedFormats(!associate);
+        SettingsStore::SaveSetting(QStringLiteral("Settings"), StartupOptions::key(StartupOptions::DIYFile),
+                                   associate ? QStringLiteral(" 0") : QStringLiteral(" 1"));
+        const QByteArray stored = readBytes(SettingsStore::filePath());
+        FaultyFolder folder(fault, QStringLiteral("Velquin.ini"), stored);
+        if (!folder.available())
+            QSKIP("this fault needs root (a mount)");
+        const SettingsStore::ScopedFilePath settingsFile(folder.filePath());
         SettingsCentre centre(m_table);
         centre.load();
-        centre.setOption(StartupOptions::DIYFile, StartupOptions::Checked);
-        QVERIFY(ok(centre).closes());
+        QCOMPARE(centre.options().state(StartupOptions::DIYFile) == StartupOptions::Checked, !associate);
+        centre.setOption(StartupOptions::DIYFile, associate ? StartupOptions::Checked : StartupOptions::Unchecked);
+        ok(centre);
+        QCOMPARE(folder.bytes(), std::optional<QByteArray>(stored));
         QVERIFY(!StartupOptions::isKept(StartupOptions::DIYFile));
-        QVERIFY(!objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DIY"), {}).isValid());
-        QVERIFY(!objRegistry().GetRegistryValue(Registry::ClassesRoot, QStringLiteral(".DI4"), {}).isValid());
+        for (const QString &extension : {QStringLiteral(".DIY"), QStringLiteral(".DI4")}) {
+            const bool associated = objRegistry().GetRegistryValue(Registry::ClassesRoot, extension, {})
+                                    == QStringLiteral("Velquin.Document");
+            QVERIFY2(associated != associate, qPrintable(extension));
+        }
     }
 };
 
