@@ -1,5 +1,7 @@
 #include "platform/desktopfiletypes.h"
 
+#include "platform/datafilesize.h"
+#include "platform/messagebox.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "platform/wholefile.h"
@@ -9,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <array>
@@ -161,6 +164,21 @@ bool bringInStep(const QString &path, const std::optional<QByteArray> &content)
     return WholeFile::write(path, *content);
 }
 
+// A mimeapps.list that is there but is not read (not a regular file, larger than
+// DataFileSizeLimit, or unreadable) is left as it is and told once a run.
+void tellListNotRead(const QString &path)
+{
+    static QSet<QString> told;
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    MsgBox(QStringLiteral("桌面的文件类型设置 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），"
+                          "其中 Velquin 配置文件的默认打开程序没有更改。")
+               .arg(path)
+               .arg(DataFileSizeLimit >> 20),
+           MessageIcon::Exclamation);
+}
+
 // mimeapps.list with our default added (associated) or removed; other lines stay as they are,
 // byte for byte. The current content itself when nothing changes.
 std::optional<QByteArray> mimeAppsList(const std::optional<QByteArray> &current, bool associated)
@@ -256,8 +274,12 @@ bool sync()
     const bool packageChanged = bringInStep(packagePath(), package);
     const bool entryChanged = bringInStep(entryPath(), entry);
     const QString listPath = configHome() + QStringLiteral("/mimeapps.list");
-    const std::optional<QByteArray> list = WholeFile::read(listPath);
-    const bool listChanged = bringInStep(listPath, mimeAppsList(list, associated));
+    const std::optional<QByteArray> list = WholeFile::read(listPath, DataFileSizeLimit);
+    bool listChanged = false;
+    if (list || !QFileInfo::exists(listPath))
+        listChanged = bringInStep(listPath, mimeAppsList(list, associated));
+    else
+        tellListNotRead(listPath);
 
     if (packageChanged)
         runTool(QStringLiteral("update-mime-database"), {mimeDir()});

@@ -17,7 +17,9 @@
 //   applications/velquin-document.desktop a desktop entry opening that type with the open command
 // and $XDG_CONFIG_HOME/mimeapps.list names that entry as the type's default unless the user chose
 // another. Without a complete association the two files are removed (and our default line, never
-// another one). Files are written whole and atomically, and only when their content changes; then
+// another one); a mimeapps.list that is there but is not read (not a regular file, larger than
+// DataFileSizeLimit, or unreadable) stays as it is and is told to the user once a run. Files are
+// written whole and atomically, and only when their content changes; then
 // update-mime-database and update-desktop-database are started on the user's folders, when
 // installed, with argument lists and never through a shell.
 namespace DesktopFileTypes {

@@ -1,14 +1,17 @@
 #include "platform/settingsstore.h"
 
+#include "platform/datafilesize.h"
 #include "platform/wholefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <optional>
 #include <utility>
@@ -51,6 +54,12 @@ FailureNotice &notice()
     return current;
 }
 
+RefusalNotice &refusalNotice()
+{
+    static RefusalNotice current;
+    return current;
+}
+
 bool &noticeGiven()
 {
     static bool given = false;
@@ -69,28 +78,85 @@ QString key(const QString &section, const QString &name)
     return section + QLatin1Char('/') + name;
 }
 
-std::optional<QByteArray> content(const QString &path)
+// QSettings over a private copy of the file's bytes: it applies the changes to them and makes the
+// text it would write, which WholeFile then writes. QSettings is not given the file itself: it does
+// not check the sync of what it writes, so a full disk reported only then would put a short file
+// in place of the settings.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const QByteArray &bytes)
+    {
+        if (m_folder.isValid() && put(bytes))
+            m_settings.emplace(path(), QSettings::IniFormat);
+    }
+
+    // Null when the copy could not be made.
+    QSettings *settings() { return m_settings ? &*m_settings : nullptr; }
+
+    // The text QSettings makes with the changes applied; nullopt when it could not.
+    std::optional<QByteArray> text()
+    {
+        m_settings->sync();
+        if (m_settings->status() != QSettings::NoError)
+            return std::nullopt;
+        return WholeFile::read(path());
+    }
+
+private:
+    QString path() const { return m_folder.filePath(QStringLiteral("settings.ini")); }
+
+    // A scratch file nobody keeps: written without a sync.
+    bool put(const QByteArray &bytes) const
+    {
+        QFile scratch(path());
+        return scratch.open(QIODevice::WriteOnly) && scratch.write(bytes) == bytes.size() && scratch.flush();
+    }
+
+    QTemporaryDir m_folder;
+    std::optional<QSettings> m_settings; // after the folder: gone before it
+};
+
+// The file as this program last wrote it, with its values by "section/key". While the file holds
+// these bytes its values are taken from here: QSettings takes a file it has read as unchanged
+// while its time and size are, and a quick rewrite may keep both.
+struct WrittenFile {
+    QByteArray bytes;
+    QMap<QString, QVariant> values;
+};
+
+std::optional<WrittenFile> &lastWritten()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    static std::optional<WrittenFile> file;
+    return file;
 }
 
-// QSettings writes a new file beside the old one and, like QSaveFile::commit() in this Qt, does
-// not notice when its buffered bytes fail to reach a full disk: it would put an empty file in
-// place of the settings. So it only writes when the disk has room for the whole new file, which
-// is at most the old one plus the new entry with every character escaped.
-bool roomFor(const QString &path, qint64 oldSize, const Entries &entries)
+void keepWritten(const QByteArray &bytes, const QSettings &settings)
 {
-    const QStorageInfo storage(QFileInfo(path).absolutePath());
-    if (!storage.isValid() || storage.isReadOnly())
-        return true; // QSettings makes the folder, or fails and says so
-    const qint64 block = qMax(storage.blockSize(), 1);
-    qint64 newSize = oldSize;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
-        newSize += 6 * (entry.key().size() + entry.value().value_or(QString()).size()) + 16;
-    return storage.bytesAvailable() >= (newSize + block - 1) / block * block;
+    QMap<QString, QVariant> values;
+    for (const QString &entryKey : settings.allKeys())
+        values.insert(entryKey, settings.value(entryKey));
+    lastWritten() = WrittenFile{bytes, values};
+}
+
+// The file is there but is not read: told once a run, instead of any failure to keep a value.
+void refused(const QString &path)
+{
+    if (noticeGiven() || !refusalNotice())
+        return;
+    noticeGiven() = true;
+    refusalNotice()(path);
+}
+
+// The bytes of the file, empty when there is none; nullopt when it is there but is not read (see
+// setRefusalNotice).
+std::optional<QByteArray> fileBytes(const QString &path)
+{
+    std::optional<QByteArray> bytes = WholeFile::read(path, DataFileSizeLimit);
+    if (!bytes && !QFileInfo::exists(path))
+        bytes.emplace();
+    if (!bytes)
+        refused(path);
+    return bytes;
 }
 
 void failed(const Entries &entries, WriteFailure failure)
@@ -106,45 +172,49 @@ void failed(const Entries &entries, WriteFailure failure)
 bool write(const Entries &entries)
 {
     const QString path = filePath();
-    // A missing folder is made; a read-only file stays as it is, also for root, whom QSettings
-    // would let replace it.
+    // A missing folder is made; a read-only file stays as it is, also for root, who could replace it.
     if (const WriteFailure why = WholeFile::refusal(path); why != WriteFailure::None && why != WriteFailure::NoFolder) {
         failed(entries, why);
         return false;
     }
-    const std::optional<QByteArray> old = content(path);
-    QSettings settings(path, QSettings::IniFormat);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The lock QSettings takes: copies of the program write one after another, each merging its
+    // keys into what the one before wrote.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.lock();
+    const std::optional<QByteArray> old = fileBytes(path);
+    if (!old) {
+        unsaved().insert(entries);
+        return false;
+    }
+    PrivateCopy copy(*old);
+    QSettings *settings = copy.settings();
+    if (!settings) {
+        failed(entries, WriteFailure::Other);
+        return false;
+    }
     Entries changes;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (entry.value() || settings.contains(entry.key()))
+        if (entry.value() || settings->contains(entry.key()))
             changes.insert(entry.key(), entry.value());
         else
             unsaved().remove(entry.key()); // nothing to remove, nothing to write
     }
     if (changes.isEmpty())
         return true;
-    if (!roomFor(path, old ? old->size() : 0, changes)) {
-        failed(changes, WriteFailure::NoSpace);
-        return false;
-    }
     for (auto change = changes.cbegin(); change != changes.cend(); ++change) {
         if (change.value())
-            settings.setValue(change.key(), *change.value());
+            settings->setValue(change.key(), *change.value());
         else
-            settings.remove(change.key());
+            settings->remove(change.key());
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        const WriteFailure why = WholeFile::refusal(path);
-        failed(changes, why == WriteFailure::None ? WriteFailure::NoPermission : why);
+    const std::optional<QByteArray> text = copy.text();
+    WriteFailure why = WriteFailure::Other;
+    if (!text || !WholeFile::write(path, *text, &why)) {
+        failed(changes, why);
         return false;
     }
-    if (old && !old->isEmpty() && QFileInfo(path).size() == 0) {
-        // The disk filled up between the check and the write: put the old settings back.
-        WholeFile::write(path, *old);
-        failed(changes, WriteFailure::NoSpace);
-        return false;
-    }
+    keepWritten(*text, *settings);
     for (auto change = changes.cbegin(); change != changes.cend(); ++change)
         unsaved().remove(change.key());
     return true;
@@ -196,6 +266,11 @@ void setFailureNotice(FailureNotice newNotice)
     notice() = std::move(newNotice);
 }
 
+void setRefusalNotice(RefusalNotice newNotice)
+{
+    refusalNotice() = std::move(newNotice);
+}
+
 QString GetSetting(const QString &section, const QString &name, const QString &defaultValue)
 {
     const QString entryKey = key(section, name);
@@ -204,8 +279,13 @@ QString GetSetting(const QString &section, const QString &name, const QString &d
         if (kept != held->constEnd())
             return kept->value_or(defaultValue);
     }
-    const QSettings settings(filePath(), QSettings::IniFormat);
-    const QVariant value = settings.value(entryKey);
+    const QString path = filePath();
+    const std::optional<QByteArray> bytes = fileBytes(path);
+    if (!bytes)
+        return defaultValue;
+    const QVariant value = lastWritten() && lastWritten()->bytes == *bytes
+        ? lastWritten()->values.value(entryKey)
+        : QSettings(path, QSettings::IniFormat).value(entryKey);
     if (!value.isValid())
         return defaultValue;
     // A hand-edited value with an unquoted comma reads back as a list; keep it as the text it was.

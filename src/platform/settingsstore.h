@@ -32,6 +32,13 @@ bool isKept(const QString &section, const QString &key);
 using FailureNotice = std::function<void(WriteFailure)>;
 void setFailureNotice(FailureNotice notice);
 
+// What the program does when the file is there but is not read: it is not a regular file (a named
+// pipe would block the program), is larger than DataFileSizeLimit or cannot be read. Given the
+// file's path once a run, in place of the failure notice. The settings then read as their
+// defaults, the values set are kept for the run, and the file is never written over.
+using RefusalNotice = std::function<void(const QString &path)>;
+void setRefusalNotice(RefusalNotice notice);
+
 // Removes the key from the section, when it is there, and writes the file at once; a file that
 // cannot be written is handled as by SaveSetting (the key reads as absent for the rest of the run).
 bool DeleteSetting(const QString &section, const QString &key);

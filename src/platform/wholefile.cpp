@@ -13,6 +13,31 @@
 namespace WholeFile {
 namespace {
 
+Sync &syncer()
+{
+    static Sync current;
+    return current;
+}
+
+// fsync(2) on the handle: 0, or its error number.
+int fsyncError(int handle)
+{
+    while (::fsync(handle) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Makes the written bytes reach the disk: 0, or the error number of the failure. QSaveFile syncs
+// on commit too but does not look at the result, so a full disk reported only then would pass for
+// a save. A file the file system cannot sync at all (EINVAL) has nothing to check.
+int syncToDisk(int handle)
+{
+    const int error = syncer() ? syncer()(handle) : fsyncError(handle);
+    return error == EINVAL ? 0 : error;
+}
+
 // Writes all of `bytes` to the open file `handle`: 0, or the error number of the write that
 // failed. (Qt's file device reports a write that stopped part way, as on a disk that fills up
 // during it, as a short count without a reason.)
@@ -39,11 +64,14 @@ WriteFailure failureOf(const QString &path, int error)
     return WriteFailureOfError(error);
 }
 
-// Writes and commits an open save file; the kind of failure is taken from the error number of the
-// call that failed.
+// Writes, syncs and commits an open save file; the kind of failure is taken from the error number
+// of the call that failed.
 WriteFailure finish(QSaveFile &file, const QByteArray &bytes)
 {
-    if (const int error = writeAll(file.handle(), bytes); error != 0) {
+    int error = writeAll(file.handle(), bytes);
+    if (error == 0)
+        error = syncToDisk(file.handle());
+    if (error != 0) {
         file.cancelWriting();
         file.commit(); // drops the temporary file
         return WriteFailureOfError(error);
@@ -81,6 +109,8 @@ WriteFailure replaceInPlace(const QString &path, const QByteArray &bytes)
 }
 
 } // namespace
+
+ScopedSync::ScopedSync(Sync sync) : ScopedOverride(syncer(), std::move(sync)) {}
 
 std::optional<QByteArray> read(const QString &path, qint64 limit)
 {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/scopedoverride.h"
 #include "platform/writefailure.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -14,7 +16,7 @@
 namespace WholeFile {
 
 // Makes `bytes` the whole content of the file at `path`. The bytes go to a temporary file in the
-// same folder, which is flushed and checked before it replaces the old file. Where the folder
+// same folder, which is synced to the disk and checked before it replaces the old file. Where the folder
 // does not let the user create that temporary file but the file itself may be written, the file
 // is rewritten in place: only when the disk has room for the new content, and with the old
 // content put back should the write fail all the same. A file without write permission is left
@@ -32,5 +34,16 @@ std::optional<QByteArray> read(const QString &path, qint64 limit = AnySize);
 // read-only file system or file, a file the user may not write; WriteFailure::None when nothing
 // does.
 WriteFailure refusal(const QString &path);
+
+// Makes the bytes written to the open file `handle` reach the disk: 0, or the error number of the
+// failure. Some file systems (NFS, quotas) report a full disk only here.
+using Sync = std::function<int(int handle)>;
+
+// Syncs another way while it lives (tests make the sync fail). The default, and an empty one,
+// call fsync(2).
+class ScopedSync : public ScopedOverride<Sync> {
+public:
+    explicit ScopedSync(Sync sync);
+};
 
 } // namespace WholeFile

@@ -8,6 +8,7 @@
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
+#include "platform/datafilesize.h"
 #include "platform/dialogservices.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
@@ -80,11 +81,19 @@ CommandLineFile OpenCommandLineFile(const QString &commandLine)
     return CommandLineFile::Opened;
 }
 
-// The first setting in a run that cannot be kept is told; the others go the same way unsaid.
+// The first setting in a run that cannot be kept is told; the others go the same way unsaid. A
+// settings file that is not read is named instead, when the first setting is read.
 void TellWhenSettingsCannotBeKept()
 {
     SettingsStore::setFailureNotice([](WriteFailure failure) {
         MsgBox(QStringLiteral("无法保存设置：%1。\n本次运行中更改的设置在程序退出后不会保留。").arg(WriteFailureText(failure)),
+               MessageIcon::Exclamation);
+    });
+    SettingsStore::setRefusalNotice([](const QString &path) {
+        MsgBox(QStringLiteral("设置文件 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），本次运行使用默认设置。\n"
+                              "本次运行中更改的设置在程序退出后不会保留。")
+                   .arg(path)
+                   .arg(DataFileSizeLimit >> 20),
                MessageIcon::Exclamation);
     });
 }
@@ -138,6 +147,7 @@ void DestroyRemainingWindows()
 
 void StartUp(const QStringList &arguments)
 {
+    TellWhenSettingsCannotBeKept();
     const QString commandLine = CommandLineText(arguments);
     const QString section = QStringLiteral("Settings");
     const FirstWindow first = ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
@@ -173,7 +183,6 @@ int Main(QApplication &app)
     QApplication::setApplicationVersion(ProgramVersion());
     InstallQtTranslations(app);
     InstallDialogServices();
-    TellWhenSettingsCannotBeKept();
     StartUp(QApplication::arguments());
     const int exitCode = app.exec();
     DestroyRemainingWindows();

@@ -4,7 +4,8 @@
 
 class QApplication;
 
-// Start-up: registers the configuration file type, loads the catalogue, then opens the
+// Start-up: has a setting that cannot be kept, or a settings file that is not read, told to the
+// user; registers the configuration file type, loads the catalogue, then opens the
 // configuration file named on the command line in the designer or shows the first window the
 // settings choose (splash, designer or start window). A command-line file that cannot be read
 // shows the splash window, whatever the settings say, without a message. Without a command-line

@@ -1,7 +1,13 @@
+#include "platform/datafilesize.h"
 #include "platform/desktopfiletypes.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
 #include "support/faultyfolder.h"
+#include "support/filereplacements.h"
+#include "support/hangwatchdog.h"
+#include "support/oversizedfile.h"
+#include "support/scopedfake.h"
+#include "support/scriptedmessagebox.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
 
 #include <sys/stat.h>
@@ -282,6 +289,54 @@ private Q_SLOTS:
         QCOMPARE(openKey(ClassesRoot, ".VQC", AccessRead, &handle), AccessDenied);
         QVERIFY(!QFileInfo(hivePath()).isFile());
         QFile::remove(hivePath());
+    }
+
+    // A shared list that is there but is not read (a named pipe, a file past the size bound) is
+    // never written over: our own files are written all the same, and the list is named once.
+    void aSharedListThatIsNotReadIsNamedOnceAndKept_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("past the size bound") << false;
+    }
+    void aSharedListThatIsNotReadIsNamedOnceAndKept()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir configFolder; // a list of its own: each is named once a run
+        const QString list = configFolder.filePath("mimeapps.list");
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+        else
+            QVERIFY(writeOversizedFile(list, "[Default Applications]\n", DataFileSizeLimit + 1));
+        struct stat before {};
+        QCOMPARE(::lstat(QFile::encodeName(list).constData(), &before), 0);
+        FileReplacements writes(list);
+        QVERIFY(writes.watching());
+        const ScopedFake<ScriptedMessageBox> box;
+        const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder.path()));
+        bool packageWritten = false;
+        {
+            const HangWatchdog watchdog(std::chrono::seconds(10), "a shared list that is not read");
+            registerDocumentType("/opt/velquin/velquin");
+            packageWritten = QFile::exists(package()) && QFile::exists(entry());
+            removeDefault(".VQC");
+        }
+        qputenv("XDG_CONFIG_HOME", configHome);
+
+        QVERIFY(packageWritten);
+        QVERIFY(!QFile::exists(package()));
+        QCOMPARE(box->shown.size(), 1);
+        QCOMPARE(box->shown[0].text, QStringLiteral("桌面的文件类型设置 %1 无法读取（它不是可以读取的普通文件，或大于 64 MB），"
+                                                    "其中 Velquin 配置文件的默认打开程序没有更改。")
+                                         .arg(list));
+        QCOMPARE(box->shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(writes.count(), 0);
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(list).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
     }
 
     void anEmptyRegistryFileIsAnEmptyRegistry()

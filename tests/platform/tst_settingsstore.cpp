@@ -1,13 +1,22 @@
+#include "platform/datafilesize.h"
 #include "platform/settingsstore.h"
+#include "platform/wholefile.h"
 #include "support/faultyfolder.h"
 #include "support/filereplacements.h"
+#include "support/hangwatchdog.h"
+#include "support/oversizedfile.h"
 
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 class tst_settingsstore : public QObject {
     Q_OBJECT
@@ -109,8 +118,9 @@ private Q_SLOTS:
     }
 
     // A settings file that cannot be written stays as it was, byte for byte; the values are kept
-    // for the run and the user is told once, also when the values were batched. (QSettings makes
-    // a vanished folder again.)
+    // for the run and the user is told once, also when the values were batched. (A vanished
+    // folder is made again. The file keeps a section the test leaves alone: a file emptied by the
+    // removal of its last key would take no room even on a full disk.)
     void aFaultKeepsTheFileAndTellsOnce_data()
     {
         QTest::addColumn<Fault>("fault");
@@ -126,7 +136,7 @@ private Q_SLOTS:
         QFETCH(Fault, fault);
         QFETCH(QString, reason);
         QFETCH(bool, batched);
-        const QByteArray old("[Settings]\nShowSplash=\" 1\"\n");
+        const QByteArray old("[Settings]\nShowSplash=\" 1\"\n\n[SetBJ]\nIfYes=2\n");
         FaultyFolder folder(fault, QStringLiteral("Velquin.ini"), old);
         if (!folder.available())
             QSKIP("this fault needs root (a mount or another user)");
@@ -156,6 +166,95 @@ private Q_SLOTS:
         QCOMPARE(notices.size(), 1);
         QCOMPARE(WriteFailureText(notices[0]), reason);
         QCOMPARE(folder.bytes(), std::optional<QByteArray>(old));
+    }
+
+    // The new file reaches the disk before it replaces the old one: where the file system tells of
+    // a full disk or quota only at the sync, the old file stays byte for byte, the value is kept
+    // for the run and the reason is told once.
+    void aFailingSyncKeepsTheFileAndTellsOnce_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("full disk") << ENOSPC;
+        QTest::newRow("quota") << EDQUOT;
+    }
+    void aFailingSyncKeepsTheFileAndTellsOnce()
+    {
+        QFETCH(int, error);
+        QVERIFY(SettingsStore::SaveSetting("Settings", "ShowSplash", " 1"));
+        const std::optional<QByteArray> old = WholeFile::read(SettingsStore::filePath());
+        QList<WriteFailure> notices;
+        SettingsStore::setFailureNotice([&notices](WriteFailure failure) { notices << failure; });
+        bool first = true;
+        bool second = true;
+        {
+            const WholeFile::ScopedSync failingSync([error](int) { return error; });
+            first = SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");
+            second = SettingsStore::SaveSetting("SetBJ", "Title", "x");
+        }
+        SettingsStore::setFailureNotice({});
+
+        QVERIFY(!first && !second);
+        QCOMPARE(WholeFile::read(SettingsStore::filePath()), old);
+        QCOMPARE(notices, QList<WriteFailure>{WriteFailure::NoSpace});
+        QCOMPARE(SettingsStore::GetSetting("Settings", "ShowSplash"), QStringLiteral(" 0"));
+        QCOMPARE(SettingsStore::GetSetting("SetBJ", "Title"), QStringLiteral("x"));
+    }
+
+    // A settings file that is there but is not read: a named pipe, which would block the program
+    // before its first window, or a file past the size bound. It is named once, the settings read
+    // as their defaults, the values set are kept for the run, and the file is never written over.
+    void aFileThatIsNotReadIsNamedOnceAndKept_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("past the size bound") << false;
+    }
+    void aFileThatIsNotReadIsNamedOnceAndKept()
+    {
+        QFETCH(bool, pipe);
+        const QString path = SettingsStore::filePath();
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(writeOversizedFile(path, "[Settings]\nShowSplash=\" 0\"\n", DataFileSizeLimit + 1));
+        struct stat before {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        FileReplacements writes(path);
+        QVERIFY(writes.watching());
+        QStringList refused;
+        QList<WriteFailure> failures;
+        SettingsStore::setRefusalNotice([&refused](const QString &file) { refused << file; });
+        SettingsStore::setFailureNotice([&failures](WriteFailure failure) { failures << failure; });
+        QString first;
+        bool saved = true;
+        bool deleted = true;
+        QString kept;
+        {
+            const HangWatchdog watchdog(std::chrono::seconds(10), "reading a settings file that is not read");
+            first = SettingsStore::GetSetting("Settings", "ShowSplash", "default");
+            saved = SettingsStore::SaveSetting("Settings", "ShowSplash", " 1");
+            kept = SettingsStore::GetSetting("Settings", "ShowSplash");
+            {
+                const SettingsStore::ScopedBatch batch;
+                SettingsStore::SaveSetting("SetBJ", "Title", "x");
+            }
+            deleted = SettingsStore::DeleteSetting("BlogIt", "user");
+        }
+        SettingsStore::setRefusalNotice({});
+        SettingsStore::setFailureNotice({});
+
+        QCOMPARE(first, QStringLiteral("default"));
+        QVERIFY(!saved && !deleted);
+        QCOMPARE(kept, QStringLiteral(" 1"));
+        QCOMPARE(SettingsStore::GetSetting("SetBJ", "Title"), QStringLiteral("x"));
+        QCOMPARE(refused, QStringList{path});
+        QVERIFY(failures.isEmpty());
+        QCOMPARE(writes.count(), 0);
+        struct stat after {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
     }
 };
 

@@ -107,6 +107,50 @@ private Q_SLOTS:
         QCOMPARE(folder.entries(), before);
     }
 
+    // A file system that tells of a full disk or a full quota only when the written bytes are
+    // synced (NFS, quotas): the old file stays byte for byte and the reason is told, whether the
+    // file is replaced or rewritten in place. One that cannot sync a file at all saves.
+    void aFailingSyncKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<WriteFailure>("failure");
+        for (const bool inPlace : {false, true}) {
+            const char *where = inPlace ? "in place" : "replaced";
+            QTest::addRow("full disk, %s", where) << ENOSPC << inPlace << WriteFailure::NoSpace;
+            QTest::addRow("quota, %s", where) << EDQUOT << inPlace << WriteFailure::NoSpace;
+            QTest::addRow("input/output error, %s", where) << EIO << inPlace << WriteFailure::Other;
+            QTest::addRow("no sync on this file system, %s", where) << EINVAL << inPlace << WriteFailure::None;
+        }
+    }
+    void aFailingSyncKeepsTheOldFile()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, inPlace);
+        QFETCH(WriteFailure, failure);
+        const QByteArray old(3000, 'o');
+        const QByteArray content(5000, 'n');
+        FaultyFolder folder(Fault::ReadOnlyFile, QStringLiteral("corp.nte"), old);
+        QVERIFY(folder.available());
+        QVERIFY(QFile::setPermissions(folder.filePath(), QFile::ReadOwner | QFile::WriteOwner));
+        const QStringList before = folder.entries();
+        if (inPlace)
+            QVERIFY(closeFolderKeepingFile(folder));
+        int syncs = 0;
+        const WholeFile::ScopedSync failingSync([error, &syncs](int) {
+            ++syncs;
+            return error;
+        });
+        WriteFailure result = WriteFailure::Other;
+        const bool written = WholeFile::write(folder.filePath(), content, &result);
+        openAgain(folder);
+        QCOMPARE(written, failure == WriteFailure::None);
+        QCOMPARE(result, failure);
+        QCOMPARE(folder.bytes(), std::optional<QByteArray>(written ? content : old));
+        QCOMPARE(folder.entries(), before);
+        QCOMPARE(syncs, 1);
+    }
+
     // A new file in a folder the user may not add to: refused when its temporary file is made.
     void aNewFileInAClosedFolderIsRefused()
     {

@@ -7,6 +7,7 @@
 #include "platform/desktopfiletypes.h"
 #include "platform/programdir.h"
 #include "platform/registry.h"
+#include "support/hangwatchdog.h"
 #include "support/scopedfake.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
@@ -18,10 +19,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <optional>
 
 class tst_mdlVelquin : public QObject {
@@ -211,6 +214,35 @@ private Q_SLOTS:
                                     .arg(folder));
         QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(Forms::get<frmDIY>().isVisible());
+    }
+
+    // A settings file that is a named pipe would block the start before any window: it is named
+    // once, the program starts on the defaults (the splash first), keeps the values set for the
+    // run, and leaves the pipe as it is.
+    void aSettingsFileThatIsNotReadIsNamedOnce()
+    {
+        const QString pipe = m_dir.filePath("pipe.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        m_settingsFile.emplace(pipe);
+        const ScopedFake<ScriptedMessageBox> box;
+        QString kept;
+        {
+            const HangWatchdog watchdog(std::chrono::seconds(30), "start-up with a named pipe for its settings file");
+            StartUp({"velquin"});
+            SettingsStore::SaveSetting("Settings", "ShowSplash", " 0");
+            kept = SettingsStore::GetSetting("Settings", "ShowSplash");
+        }
+        m_settingsFile.emplace(m_dir.filePath("settings.ini"));
+
+        QVERIFY(Forms::isLoaded<frmSplash>() && Forms::get<frmSplash>().isVisible());
+        QCOMPARE(kept, QStringLiteral(" 0"));
+        QCOMPARE(box->shown.size(), 1);
+        QCOMPARE(box->shown[0].text,
+                 QStringLiteral("设置文件 %1 无法读取（它不是可以读取的普通文件，或大于 64 MB），本次运行使用默认设置。\n"
+                                "本次运行中更改的设置在程序退出后不会保留。")
+                     .arg(pipe));
+        QCOMPARE(box->shown[0].icon, MessageIcon::Exclamation);
+        QVERIFY(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
     }
 
     void registersTheDocumentTypeAndLoadsTheCatalogue()
