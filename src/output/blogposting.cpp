@@ -21,6 +21,8 @@ BlogPostOutcome PostBlogEntry(const QString &address, const BlogEntry &entry, st
 
     const HttpReply reply = InstalledService<HttpClient>::get().post(
         url, QByteArrayLiteral("text/xml"), NewPostRequest(entry).toUtf8(), timeout, AnswerLimit);
+    if (reply.untrustedCertificate)
+        return BlogPostOutcome::UntrustedCertificate;
     if (!reply.answered || reply.status < 200 || reply.status > 299)
         return BlogPostOutcome::ConnectionFailed;
     switch (ReadNewPostAnswer(reply.body)) {

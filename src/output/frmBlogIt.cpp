@@ -105,6 +105,10 @@ void frmBlogIt::PostToBlog()
     case BlogPostOutcome::ConnectionFailed:
         MsgBox(QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。"), MessageIcon::Critical, MessageButtons::Ok, this);
         break;
+    case BlogPostOutcome::UntrustedCertificate:
+        MsgBox(QStringLiteral("没有正常发布 Blog，服务器的证书不受信任，没有与它连接。"), MessageIcon::Critical,
+               MessageButtons::Ok, this);
+        break;
     }
 
     // The password is kept after the posting: the keyring may first ask the user to unlock it or

@@ -18,5 +18,5 @@ public:
 };
 
 // Change the version with any change of BlogServicesModule, HttpClient or SecretStore.
-#define VELQUIN_BLOG_SERVICES_MODULE_IID "org.velquin.BlogServicesModule/2"
+#define VELQUIN_BLOG_SERVICES_MODULE_IID "org.velquin.BlogServicesModule/3"
 Q_DECLARE_INTERFACE(BlogServicesModule, VELQUIN_BLOG_SERVICES_MODULE_IID)

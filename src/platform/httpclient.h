@@ -12,6 +12,8 @@ struct HttpReply {
                            // or the time ran out
     int status = 0;        // the HTTP status when answered
     QByteArray body;
+    bool untrustedCertificate = false; // not answered because the server's certificate was not
+                                       // trusted: the request was not sent
 };
 
 // The program's HTTP client. A request is sent and waited for while the application's events go
@@ -22,7 +24,7 @@ public:
     // Sends `body` with the given content type as an HTTP POST to `address` and waits for the
     // whole answer, at most `timeout`; an answer whose body grows past `answerLimit` bytes is given
     // up as soon as it does. A redirect is not followed: its 3xx status is the answer. Server
-    // certificates are always checked.
+    // certificates are always checked, and one that is not trusted ends the request unanswered.
     virtual HttpReply post(const QUrl &address, const QByteArray &contentType, const QByteArray &body,
                            std::chrono::milliseconds timeout, qint64 answerLimit) = 0;
 };

@@ -8,11 +8,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(BlogPostOutcome)
+Q_DECLARE_METATYPE(HttpReply)
 
 // Posting against a real XML-RPC server on loopback (xmlrpcrecorder.py), through the program's
 // own HTTP client.
@@ -20,6 +23,8 @@ class tst_blogposting : public QObject {
     Q_OBJECT
 
     XmlRpcRecorder m_server;
+    QTemporaryDir m_certificateFolder;
+    XmlRpcRecorder m_httpsServer; // speaks https with a self-signed certificate made at the start
 
     // The most this process has held in memory, from the kernel's accounting.
     static qint64 peakResidentKiB()
@@ -31,6 +36,18 @@ class tst_blogposting : public QObject {
             if (line.startsWith("VmHWM:"))
                 return line.mid(6).trimmed().split(' ').value(0).toLongLong();
         return -1;
+    }
+
+    // Makes a self-signed certificate for 127.0.0.1 and its key in `folder` (certificate.pem,
+    // key.pem); false when openssl did not.
+    static bool makeSelfSignedCertificate(const QString &folder)
+    {
+        QProcess openssl;
+        openssl.start(QStringLiteral(VELQUIN_OPENSSL),
+                      {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", folder + "/key.pem", "-out",
+                       folder + "/certificate.pem"});
+        return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
     }
 
     static QJsonArray expectedParams(const BlogEntry &entry)
@@ -45,8 +62,17 @@ private Q_SLOTS:
     {
         if (!m_server.start())
             QFAIL("the loopback XML-RPC server (python3 tests/support/xmlrpcrecorder.py) did not start");
+        QVERIFY(m_certificateFolder.isValid());
+        if (!makeSelfSignedCertificate(m_certificateFolder.path()))
+            QFAIL("openssl did not make a self-signed certificate");
+        if (!m_httpsServer.start(m_certificateFolder.filePath("certificate.pem"), m_certificateFolder.filePath("key.pem")))
+            QFAIL("the loopback XML-RPC server did not start with its certificate");
     }
-    void cleanupTestCase() { m_server.stop(); }
+    void cleanupTestCase()
+    {
+        m_server.stop();
+        m_httpsServer.stop();
+    }
 
     void entryArrivesAsTyped_data()
     {
@@ -146,6 +172,31 @@ private Q_SLOTS:
         QCOMPARE(m_server.nextCall(500), QJsonObject());
     }
 
+    // A server whose certificate is not trusted is refused before the entry, and so the password,
+    // is sent, and that is told apart from the other failures; a server that does not speak
+    // https fails its handshake too, with no certificate to blame.
+    void untrustedCertificateIsRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<BlogPostOutcome>("outcome");
+        QTest::newRow("self-signed certificate") << m_httpsServer.address("/RPC2") << BlogPostOutcome::UntrustedCertificate;
+        QTest::newRow("https to a server without it")
+            << m_server.address("/RPC2").replace(QLatin1String("http:"), QLatin1String("https:"))
+            << BlogPostOutcome::ConnectionFailed;
+    }
+
+    void untrustedCertificateIsRefused()
+    {
+        QFETCH(QString, address);
+        QFETCH(BlogPostOutcome, outcome);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(PostBlogEntry(address, {QStringLiteral("u"), QStringLiteral("secret"), {}, {}, {}}, 20s), outcome);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_server.nextCall(100), QJsonObject());
+        QCOMPARE(m_httpsServer.nextCall(100), QJsonObject());
+    }
+
     void nothingListening()
     {
         QCOMPARE(PostBlogEntry(QStringLiteral("http://127.0.0.1:1/RPC2"), {}, 5s), BlogPostOutcome::ConnectionFailed);
@@ -179,6 +230,23 @@ private Q_SLOTS:
             QCOMPARE(http.requests[0].contentType, QByteArray("text/xml"));
             QCOMPARE(http.requests[0].timeout, std::chrono::milliseconds(60s));
         }
+    }
+
+    void requestsWithoutAnAnswer_data()
+    {
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<BlogPostOutcome>("outcome");
+        QTest::newRow("no answer") << HttpReply{} << BlogPostOutcome::ConnectionFailed;
+        QTest::newRow("certificate not trusted") << HttpReply{false, 0, {}, true} << BlogPostOutcome::UntrustedCertificate;
+    }
+
+    void requestsWithoutAnAnswer()
+    {
+        QFETCH(HttpReply, reply);
+        QFETCH(BlogPostOutcome, outcome);
+        const ScopedFake<ScriptedHttpClient> client;
+        client->reply = reply;
+        QCOMPARE(PostBlogEntry(QStringLiteral("https://blog.example.org/"), {}), outcome);
     }
 
     void statusOutsideSuccessFails_data()

@@ -25,6 +25,7 @@ namespace {
 const QString Published = QStringLiteral("该配置已经发布为一篇 Blog。");
 const QString Refused = QStringLiteral("没有正常发布 Blog，可能您的用户名密码错误。");
 const QString ConnectionFailed = QStringLiteral("没有正常发布 Blog，可能与服务器的连接失败。");
+const QString UntrustedCertificate = QStringLiteral("没有正常发布 Blog，服务器的证书不受信任，没有与它连接。");
 const QString PasswordNotKept = QStringLiteral("密码没有保存到系统密钥环，下次发布时请重新输入。");
 const QString WaitingForTheBlog = QStringLiteral("正在发往 Blog，等待服务器回答……");
 const QString WaitingToReadThePassword = QStringLiteral("正在从系统密钥环读取密码……");
@@ -174,6 +175,8 @@ private Q_SLOTS:
         QTest::newRow("no answer") << "http://blog.example.org/" << HttpReply{} << ConnectionFailed;
         QTest::newRow("error page") << "http://blog.example.org/" << HttpReply{true, 404, "<html>faultCode</html>"} << ConnectionFailed;
         QTest::newRow("not a web address") << "blog.example.org" << entryMade() << ConnectionFailed;
+        QTest::newRow("certificate not trusted") << "https://blog.example.org/" << HttpReply{false, 0, {}, true}
+                                                 << UntrustedCertificate;
     }
 
     void failuresKeepTheWindow()

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The loopback blog of xmlrpcrecorder.py, started by a test and stopped with it: the server picks
@@ -18,10 +19,14 @@ public:
     ~XmlRpcRecorder() { stop(); }
 
     // Starts the server and waits for its port (at most 30 s: the machine may be busy); false when
-    // it did not start.
-    bool start()
+    // it did not start. Given a certificate and its key (PEM files), it speaks https with them.
+    bool start(const QString &certificate = {}, const QString &key = {})
     {
-        m_process.start(QStringLiteral(VELQUIN_PYTHON3), {QStringLiteral("-u"), QStringLiteral(VELQUIN_XMLRPC_RECORDER)});
+        QStringList arguments{QStringLiteral("-u"), QStringLiteral(VELQUIN_XMLRPC_RECORDER)};
+        if (!certificate.isEmpty())
+            arguments << QStringLiteral("--certificate") << certificate << QStringLiteral("--key") << key;
+        m_scheme = certificate.isEmpty() ? QStringLiteral("http") : QStringLiteral("https");
+        m_process.start(QStringLiteral(VELQUIN_PYTHON3), arguments);
         if (!m_process.waitForStarted(30000))
             return false;
         const QByteArray line = readLine(30000);
@@ -34,7 +39,7 @@ public:
     // The server's address with `path` ("/RPC2", "/fault", "/html", "/silent", or any other for 404).
     QString address(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(m_port).arg(path);
     }
 
     // The next call the server recorded, waiting at most `waitMs` for it; empty when none came.
@@ -62,5 +67,6 @@ private:
     }
 
     QProcess m_process;
+    QString m_scheme;
     int m_port = 0;
 };

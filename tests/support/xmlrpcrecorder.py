@@ -6,9 +6,12 @@ Listens on 127.0.0.1 on a port the system picks and prints "port N", then one JS
 an XML-RPC fault, /html answers a web page with status 200, /silent never answers, /endless starts
 an XML-RPC answer and never stops sending it, /moved and /moved-permanently send the client on to
 /entry, which answers a GET (recorded as the method "GET") with what looks like a published entry;
-any other path gets a 404 page.  Ends when its standard input closes.
+any other path gets a 404 page.  Given a certificate and its key (--certificate FILE --key FILE,
+PEM), it speaks https with them.  Ends when its standard input closes.
 """
+import argparse
 import json
+import ssl
 import sys
 import threading
 from socketserver import ThreadingMixIn
@@ -115,8 +118,16 @@ class Server(ThreadingMixIn, MultiPathXMLRPCServer):
 
 
 def main():
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("--certificate")
+    arguments.add_argument("--key")
+    options = arguments.parse_args()
     sys.stdout.reconfigure(encoding="utf-8")
     server = Server(("127.0.0.1", 0), requestHandler=Handler, logRequests=False)
+    if options.certificate:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(options.certificate, options.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     for path, method in (("/RPC2", published), ("/fault", refused)):
         dispatcher = SimpleXMLRPCDispatcher(allow_none=False, encoding=None)
         dispatcher.register_function(method, "metaWeblog.newPost")

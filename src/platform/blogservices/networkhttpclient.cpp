@@ -41,6 +41,11 @@ public:
         };
         QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
 
+        // The server's certificate is checked and its errors are never ignored, so they end the
+        // handshake; noted, they tell that failure apart from the others.
+        bool certificateRefused = false;
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&] { certificateRefused = true; });
+
         QEventLoop loop;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -63,6 +68,8 @@ public:
             result.answered = true;
             result.status = status.toInt();
             result.body = answer;
+        } else {
+            result.untrustedCertificate = certificateRefused && error == QNetworkReply::SslHandshakeFailedError;
         }
         delete reply;
         return result;
