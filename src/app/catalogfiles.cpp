@@ -68,16 +68,17 @@ std::optional<PriceListStop> completedStop(PriceListStop stop, QStringView unrea
 
 } // namespace
 
-void LoadCorpNames(const QString &path, CorpNameTable &corpNames)
+bool LoadCorpNames(const QString &path, CorpNameTable &corpNames)
 {
     const std::optional<QString> text = TextFile::readText(path, DataFileSizeLimit);
     if (!text)
-        return;
+        return !QFileInfo::exists(path);
     int k = 0;
     TextFile::forEachLine(*text, [&](QStringView line) {
         corpNames[k] = line.isEmpty() ? QStringList() : line.toString().split(QLatin1Char('|'));
         return ++k < PartCount;
     });
+    return true;
 }
 
 std::optional<PriceListStop> LoadPriceList(const QString &path, const CorpNameTable &corpNames,

@@ -21,7 +21,9 @@
 // Reads corp.nte into `corpNames`: row k becomes line k split at every "|" (an empty line gives an
 // empty row). Rows no line reaches are left as they are (absent in a fresh table). A missing or
 // unreadable file, or one larger than DataFileSizeLimit, changes nothing. Shows no message.
-void LoadCorpNames(const QString &path, CorpNameTable &corpNames);
+// Returns false when the file is there but could not be read (or is too large), true when it was
+// read or is missing.
+bool LoadCorpNames(const QString &path, CorpNameTable &corpNames);
 
 // Appends the models of a price list to `catalog`, each after those already in its cell, filed by
 // category (GetPartIndex of field 4) and manufacturer (FindCorpIndex of field 1). The first bad

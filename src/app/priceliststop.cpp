@@ -43,3 +43,15 @@ QString PriceListStopMessage(const QList<PriceListStop> &stops)
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }
+
+QString UnreadableCorpNamesMessage(const QString &corpNamesPath, const QList<PriceListStop> &stops)
+{
+    QList<PriceListStop> others = stops;
+    others.removeIf([](const PriceListStop &stop) { return stop.reason == PriceListStop::Reason::NoManufacturers; });
+    QStringList paragraphs{
+        QStringLiteral("品牌表 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），各类配件都没有品牌，价格表中的型号都没有读入，不会出现在列表中。")
+            .arg(corpNamesPath, QString::number(DataFileSizeLimit >> 20))}; // in one pass: a path may hold "%2"
+    if (!others.isEmpty())
+        paragraphs << PriceListStopMessage(others);
+    return paragraphs.join(QStringLiteral("\n\n"));
+}

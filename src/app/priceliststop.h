@@ -23,3 +23,9 @@ struct PriceListStop {
 // The start-up message for the price lists that stopped early: per file, the line, why, and how
 // many lines were not read, or that none of it could be read. Empty when `stops` is.
 QString PriceListStopMessage(const QList<PriceListStop> &stops);
+
+// The start-up message when corp.nte (`corpNamesPath`) is there but could not be read: it says so,
+// and that no model of the price lists was read, since no line finds its category's row then. The
+// stops for a category without manufacturers, which that makes, are left out; the price lists'
+// other stops follow as PriceListStopMessage tells them.
+QString UnreadableCorpNamesMessage(const QString &corpNamesPath, const QList<PriceListStop> &stops);

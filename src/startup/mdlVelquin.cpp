@@ -41,10 +41,12 @@ void RegisterFileType()
 }
 
 // The manufacturer lists come first: the designer fills its lists from them when it loads.
-void LoadCorpList()
+// Returns false when corp.nte is there but could not be read.
+bool LoadCorpList()
 {
-    LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
+    const bool read = LoadCorpNames(ProgramDir::file(QStringLiteral("corp.nte")), CorpNames());
     CatalogCorpNames() = CorpNames(); // the positions the catalogue is indexed by for the run
+    return read;
 }
 
 // Returns the price lists whose reading stopped before lines that hold models.
@@ -103,13 +105,16 @@ void ShowSplash()
     Forms::get<frmSplash>().show();
 }
 
-// Tells the user once which price lists stopped early: over the first window, after the splash
-// when one is shown.
-void ReportPriceListStops(const QList<PriceListStop> &stops)
+// Tells the user once that corp.nte could not be read and which price lists stopped early: over
+// the first window, after the splash when one is shown.
+void ReportCatalogueStops(bool corpNamesRead, const QList<PriceListStop> &stops)
 {
-    if (stops.isEmpty())
+    if (corpNamesRead && stops.isEmpty())
         return;
-    const auto show = [message = PriceListStopMessage(stops)] {
+    const QString message = corpNamesRead
+        ? PriceListStopMessage(stops)
+        : UnreadableCorpNamesMessage(ProgramDir::file(QStringLiteral("corp.nte")), stops);
+    const auto show = [message] {
         MsgBox(message, MessageIcon::Exclamation, MessageButtons::Ok, QApplication::activeWindow());
     };
     if (Forms::isLoaded<frmSplash>())
@@ -152,14 +157,14 @@ void StartUp(const QStringList &arguments)
     const QString section = QStringLiteral("Settings");
     const FirstWindow first = ChooseFirstWindow(SettingsStore::GetSetting(section, QStringLiteral("ShowSplash")),
                                                 SettingsStore::GetSetting(section, QStringLiteral("ShowDIYForm")));
-    LoadCorpList();
+    const bool corpNamesRead = LoadCorpList();
     if (commandLine.isEmpty()) {
         // No first window needs a price list or the document type registered before the user
         // acts on it: the window is drawn first, and both are done before the user's first input
         // reaches it.
         ShowDrawn(FirstWindowOf(first));
         RegisterFileType();
-        ReportPriceListStops(LoadPriceLists());
+        ReportCatalogueStops(corpNamesRead, LoadPriceLists());
         return;
     }
     RegisterFileType();
@@ -174,7 +179,7 @@ void StartUp(const QStringList &arguments)
         FirstWindowOf(first).show();
         break;
     }
-    ReportPriceListStops(stops);
+    ReportCatalogueStops(corpNamesRead, stops);
 }
 
 int Main(QApplication &app)

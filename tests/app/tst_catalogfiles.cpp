@@ -274,6 +274,49 @@ private Q_SLOTS:
         }
     }
 
+    // A corp.nte that is there but cannot be read reads nothing and is told as such. Without its
+    // rows every price list stops at its first line's category, which is not told as a missing
+    // CPU row; the price lists' other stops still are.
+    void anUnreadableCorpNteIsToldAsSuch_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("past the size limit") << "large" << true;
+        QTest::newRow("a folder") << "folder" << true;
+        QTest::newRow("missing") << "missing" << false;
+    }
+    void anUnreadableCorpNteIsToldAsSuch()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, told);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("corp.nte");
+        if (kind == "large")
+            QVERIFY(writeOversizedFile(path, "Intel|AMD\r\n", DataFileSizeLimit + 1));
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        CorpNameTable corp;
+        QCOMPARE(LoadCorpNames(path, corp), !told);
+        for (const CorpNameRow &row : corp)
+            QVERIFY(!row);
+        if (!told)
+            return;
+        auto catalog = std::make_unique<PriceCatalogTable>();
+        QList<PriceListStop> stops;
+        for (const QString &list : {write("price.nte", u("Intel|a|1|CPU|\r\nAMD|b|2|主板|\r\n")),
+                                    write("priceself.nte", u("\r\nIntel|c|3|CPU|\r\n"))}) {
+            if (const std::optional<PriceListStop> stop = LoadPriceList(list, corp, *catalog))
+                stops << *stop;
+        }
+        QCOMPARE(stops.size(), 2);
+        QCOMPARE(contents(*catalog), QStringList());
+        QCOMPARE(UnreadableCorpNamesMessage(path, stops),
+                 u("品牌表 %1 无法读取（它不是可以读取的普通文件，或大于 64 MB），各类配件都没有品牌，"
+                   "价格表中的型号都没有读入，不会出现在列表中。\n\n"
+                   "价格表 %2 读到第 1 行停止：这一行是空行。从这一行起共有 1 行没有读入，这些型号不会出现在列表中。")
+                     .arg(path, m_dir.filePath("priceself.nte")));
+    }
+
     // Names and notes refer into the text the table keeps of each file: they must stay right as
     // long as the table (or a copy of it) lives, whatever happens to the file, and changing one of
     // them must leave the others alone.

@@ -1,5 +1,6 @@
 #include "app/catalog.h"
 #include "app/clsRegistry.h"
+#include "app/datafilesize.h"
 #include "app/forms.h"
 #include "startup/mdlVelquin.h"
 #include "controls/partrow/editcombo.h"
@@ -8,6 +9,7 @@
 #include "platform/programdir.h"
 #include "platform/registry.h"
 #include "support/hangwatchdog.h"
+#include "support/oversizedfile.h"
 #include "support/scopedfake.h"
 #include "support/scriptedmessagebox.h"
 #include "platform/textfile.h"
@@ -243,6 +245,32 @@ private Q_SLOTS:
                      .arg(pipe));
         QCOMPARE(box->shown[0].icon, MessageIcon::Exclamation);
         QVERIFY(QFileInfo::exists(pipe) && !QFileInfo(pipe).isFile());
+    }
+
+    // Without corp.nte's rows no line of a price list finds its category: the start says that
+    // corp.nte could not be read, not that it has no CPU row.
+    void anUnreadableCorpNteIsToldAsSuch()
+    {
+        const QString folder = m_dir.filePath("large corp");
+        QDir().mkpath(folder);
+        QVERIFY(writeOversizedFile(folder + "/corp.nte", "Intel|AMD\r\n", DataFileSizeLimit + 1));
+        QFile price(folder + "/price.nte");
+        QVERIFY(price.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        price.write("Intel|a|1|CPU|\r\nAMD|b|2|CPU|\r\n");
+        price.close();
+        m_programDir.emplace(folder);
+        const ScopedFake<ScriptedMessageBox> box;
+        const auto &shown = box->shown;
+        SettingsStore::SaveSetting("Settings", "ShowSplash", "0");
+        SettingsStore::SaveSetting("Settings", "ShowDIYForm", "1");
+        StartUp({"velquin"});
+        m_programDir.emplace(QStringLiteral(VELQUIN_SAMPLE_DATA_DIR));
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QString::fromUtf8("品牌表 %1/corp.nte 无法读取（它不是可以读取的普通文件，或大于 64 MB），"
+                                                  "各类配件都没有品牌，价格表中的型号都没有读入，不会出现在列表中。")
+                                    .arg(folder));
+        QCOMPARE(shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(models(), 0);
     }
 
     void registersTheDocumentTypeAndLoadsTheCatalogue()

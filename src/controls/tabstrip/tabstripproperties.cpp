@@ -6,6 +6,8 @@
 #include "platform/gdi/systemcolors.h"
 #include "platform/propertybag.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace {
@@ -44,10 +46,15 @@ void xpKestrelTab::WriteProperties(PropertyBag &bag) const
 
 void xpKestrelTab::ReadProperties(const PropertyBag &bag)
 {
-    // The stored tabs replace the new strip's own; until they are read there are none.
+    // The stored tabs replace the new strip's own; until they are read there are none, none
+    // scrolled out of sight and no scroll button held.
     m_NumberOfTabs = 0;
     m_Tabs.assign(1, cTabs());
+    m_FirstVisible = 1;
+    stopRepeat();
 
+    // Each property notifies the host as it is set, but the strip is drawn once, when all are read.
+    const QScopedValueRollback reading(m_Reading, true);
     m_Font = bag.read(QStringLiteral("Font"), m_Font);
     QWidget::setFont(m_Font.toQFont());
     setAlignment(bag.read<qint32>(QStringLiteral("Alignment"), m_Alignment));
@@ -76,5 +83,5 @@ void xpKestrelTab::ReadProperties(const PropertyBag &bag)
         tab.TabEn = bag.read(tabKey("TabEnabled", i), false);
     }
     UpdateAccessKeys();
-    DrawTab();
+    PaintTabs();
 }

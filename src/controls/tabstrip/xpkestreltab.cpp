@@ -284,7 +284,11 @@ void xpKestrelTab::setTabHotStripColor(Gdi::ColorRef NewStripColor)
     assignColour(m_TabHotStripColor, NewStripColor, QStringLiteral("TabHotStripColor"));
 }
 
-void xpKestrelTab::DrawTab() { PaintTabs(); }
+void xpKestrelTab::DrawTab()
+{
+    if (!m_Reading)
+        PaintTabs();
+}
 
 int xpKestrelTab::AddTab(int iTabWidth, const QString &sTabText, bool bTabEn, bool bAutoSize,
                          const Picture &pTabPicture)

@@ -241,6 +241,8 @@ private:
     bool m_LeftHover = false;
     bool m_RightHover = false;
     bool m_HasFocus = false;
+    // Set while ReadProperties reads the stored properties: the properties it sets draw nothing.
+    bool m_Reading = false;
     qint16 m_PreviousTab = 0;
     int m_DownX = 0;
     int m_DownY = 0;

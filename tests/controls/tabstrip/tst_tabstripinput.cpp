@@ -4,6 +4,7 @@
 
 #include "support/blocktextengine.h"
 #include "platform/gdi/devicecontext.h"
+#include "platform/propertybag.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -479,6 +480,24 @@ private Q_SLOTS:
         QVERIFY(f.strip.scrollPanel()->isHidden());
         QCOMPARE(f.strip.firstVisibleTab(), 1);
         QCOMPARE(f.strip.tabRect(1), (Gdi::Rect{2, 2, 22, 22}));
+        QVERIFY(!f.clock->isActive());
+    }
+
+    // Stored tabs replace the strip's own: they show from the first one, and a scroll button
+    // held over the old ones steps no further.
+    void storedTabsShowFromTheFirst()
+    {
+        Fixture f(QSize(100, 60), {20, 20, 20, 20, 20, 20, 20});
+        send(f.strip.rightDownButton(), QEvent::MouseButtonPress, QPoint(5, 5));
+        QVERIFY(f.clock->fire());
+        QCOMPARE(f.strip.firstVisibleTab(), 3);
+        PropertyBag bag;
+        bag.write<qint32>("NumberOfTabs", 7);
+        for (int i = 1; i <= 7; ++i)
+            bag.write<qint32>(QStringLiteral("TabWidth%1").arg(i), 20);
+        f.strip.ReadProperties(bag);
+        QVERIFY(!f.strip.scrollPanel()->isHidden());
+        QCOMPARE(f.strip.firstVisibleTab(), 1);
         QVERIFY(!f.clock->isActive());
     }
 

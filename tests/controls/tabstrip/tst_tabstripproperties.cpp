@@ -140,6 +140,30 @@ private Q_SLOTS:
         QCOMPARE(strip.NumberOfTabs(), 3);
     }
 
+    // The strip is drawn once, when every stored property is read: until then the host, told of
+    // each property as it is set, sees the picture from before.
+    void drawnOnceWhenEveryPropertyIsRead()
+    {
+        PropertyBag bag;
+        bag.write<qint32>("TabHeight", 40);
+        bag.write("BackColor", Gdi::rgb(200, 0, 0));
+        bag.write<qint32>("NumberOfTabs", 3);
+        xpKestrelTab strip;
+        strip.resize(300, 120);
+        strip.DrawTab();
+        const QImage before = strip.image().copy();
+        QStringList drawnWhile;
+        connect(&strip, &xpKestrelTab::propertyChanged, this, [&](const QString &name) {
+            if (strip.image() != before)
+                drawnWhile << name;
+        });
+        strip.ReadProperties(bag);
+        QCOMPARE(drawnWhile, QStringList());
+        QCOMPARE(strip.image().size(), QSize(300, 120));
+        QCOMPARE(strip.image().pixelColor(299, 0), QColor(200, 0, 0));
+        QCOMPARE(strip.tabRect(3), (Gdi::Rect{6, 2, 6, 40}));
+    }
+
     void damagedTabCountMeansNoTabs()
     {
         PropertyBag bag;
