@@ -31,15 +31,11 @@ QString PriceListStopMessage(const QList<PriceListStop> &stops)
     for (const PriceListStop &stop : stops) {
         if (stop.reason == PriceListStop::Reason::Unreadable) {
             paragraphs << QStringLiteral("价格表 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），其中的型号都没有读入，不会出现在列表中。")
-                              .arg(stop.file)
-                              .arg(DataFileSizeLimit >> 20);
+                              .arg(stop.file, QString::number(DataFileSizeLimit >> 20)); // in one pass: a path may hold "%2"
             continue;
         }
         paragraphs << QStringLiteral("价格表 %1 读到第 %2 行停止：%3。从这一行起共有 %4 行没有读入，这些型号不会出现在列表中。")
-                          .arg(stop.file)
-                          .arg(stop.line)
-                          .arg(why(stop))
-                          .arg(stop.linesNotRead);
+                          .arg(stop.file, QString::number(stop.line), why(stop), QString::number(stop.linesNotRead));
     }
     return paragraphs.join(QStringLiteral("\n\n"));
 }

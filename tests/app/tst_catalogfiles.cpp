@@ -220,6 +220,13 @@ private Q_SLOTS:
         QCOMPARE(PriceListStopMessage({{"/data/price.nte", 0, PriceListStop::Reason::Unreadable, "", 0}}),
                  u("价格表 /data/price.nte 无法读取（它不是可以读取的普通文件，或大于 64 MB），"
                    "其中的型号都没有读入，不会出现在列表中。"));
+        // A folder named like a placeholder stays as it is.
+        QCOMPARE(PriceListStopMessage({{"/data/%2 %3/price.nte", 4, PriceListStop::Reason::EmptyLine, "", 1},
+                                       {"/data/%2/price.nte", 0, PriceListStop::Reason::Unreadable, "", 0}}),
+                 u("价格表 /data/%2 %3/price.nte 读到第 4 行停止：这一行是空行。"
+                   "从这一行起共有 1 行没有读入，这些型号不会出现在列表中。\n\n"
+                   "价格表 /data/%2/price.nte 无法读取（它不是可以读取的普通文件，或大于 64 MB），"
+                   "其中的型号都没有读入，不会出现在列表中。"));
     }
 
     // The catalogue files are read up to one bound, far above the largest catalogue the format
