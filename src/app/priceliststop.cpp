@@ -1,6 +1,6 @@
 #include "app/priceliststop.h"
 
-#include "app/datafilesize.h"
+#include "platform/filenotread.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ QString PriceListStopMessage(const QList<PriceListStop> &stops)
     QStringList paragraphs;
     for (const PriceListStop &stop : stops) {
         if (stop.reason == PriceListStop::Reason::Unreadable) {
-            paragraphs << QStringLiteral("价格表 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），其中的型号都没有读入，不会出现在列表中。")
-                              .arg(stop.file, QString::number(DataFileSizeLimit >> 20)); // in one pass: a path may hold "%2"
+            paragraphs << FileNotReadText(QStringLiteral("价格表"), stop.file)
+                    + QStringLiteral("，其中的型号都没有读入，不会出现在列表中。");
             continue;
         }
         paragraphs << QStringLiteral("价格表 %1 读到第 %2 行停止：%3。从这一行起共有 %4 行没有读入，这些型号不会出现在列表中。")
@@ -44,9 +44,8 @@ QString UnreadableCorpNamesMessage(const QString &corpNamesPath, const QList<Pri
 {
     QList<PriceListStop> others = stops;
     others.removeIf([](const PriceListStop &stop) { return stop.reason == PriceListStop::Reason::NoManufacturers; });
-    QStringList paragraphs{
-        QStringLiteral("品牌表 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），各类配件都没有品牌，价格表中的型号都没有读入，不会出现在列表中。")
-            .arg(corpNamesPath, QString::number(DataFileSizeLimit >> 20))}; // in one pass: a path may hold "%2"
+    QStringList paragraphs{FileNotReadText(QStringLiteral("品牌表"), corpNamesPath)
+                           + QStringLiteral("，各类配件都没有品牌，价格表中的型号都没有读入，不会出现在列表中。")};
     if (!others.isEmpty())
         paragraphs << PriceListStopMessage(others);
     return paragraphs.join(QStringLiteral("\n\n"));

@@ -1,6 +1,7 @@
 #include "platform/desktopfiletypes.h"
 
 #include "platform/datafilesize.h"
+#include "platform/filenotread.h"
 #include "platform/messagebox.h"
 #include "platform/registry.h"
 #include "platform/textfile.h"
@@ -172,10 +173,8 @@ void tellListNotRead(const QString &path)
     if (told.contains(path))
         return;
     told.insert(path);
-    MsgBox(QStringLiteral("桌面的文件类型设置 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），"
-                          "其中 Velquin 配置文件的默认打开程序没有更改。")
-               .arg(path)
-               .arg(DataFileSizeLimit >> 20),
+    MsgBox(FileNotReadText(QStringLiteral("桌面的文件类型设置"), path)
+               + QStringLiteral("，其中 Velquin 配置文件的默认打开程序没有更改。"),
            MessageIcon::Exclamation);
 }
 

@@ -8,7 +8,7 @@
 #include "app/startupchoice.h"
 #include "designer/configfilekind.h"
 #include "designer/frmDIY.h"
-#include "platform/datafilesize.h"
+#include "platform/filenotread.h"
 #include "platform/dialogservices.h"
 #include "platform/messagebox.h"
 #include "platform/programdir.h"
@@ -92,10 +92,8 @@ void TellWhenSettingsCannotBeKept()
                MessageIcon::Exclamation);
     });
     SettingsStore::setRefusalNotice([](const QString &path) {
-        MsgBox(QStringLiteral("设置文件 %1 无法读取（它不是可以读取的普通文件，或大于 %2 MB），本次运行使用默认设置。\n"
-                              "本次运行中更改的设置在程序退出后不会保留。")
-                   .arg(path)
-                   .arg(DataFileSizeLimit >> 20),
+        MsgBox(FileNotReadText(QStringLiteral("设置文件"), path)
+                   + QStringLiteral("，本次运行使用默认设置。\n本次运行中更改的设置在程序退出后不会保留。"),
                MessageIcon::Exclamation);
     });
 }
